@@ -1,0 +1,46 @@
+// The embedded web browser: a WebKit web view that starts with its stored
+// size and no page, and is driven as an automation object (member 104,
+// Navigate). The program watches none of its events.
+#pragma once
+
+#include <gtk/gtk.h>
+
+#include <functional>
+#include <string>
+
+#include "common/window_model.h"
+#include "platform/browser_dispatch.h"
+
+typedef struct _WebKitWebView WebKitWebView;
+
+namespace lanling::platform {
+
+class WebBrowserControl : public AutomationObject {
+ public:
+  // A page's request for a new window goes to open_elsewhere, as the address
+  // it wants to show; the page itself stays as it is.
+  using OpenElsewhere = std::function<void(const std::string& address)>;
+
+  WebBrowserControl(const ControlDefinition& definition, OpenElsewhere open_elsewhere);
+  ~WebBrowserControl() override;
+  WebBrowserControl(const WebBrowserControl&) = delete;
+  WebBrowserControl& operator=(const WebBrowserControl&) = delete;
+
+  GtkWidget* widget() const;
+  // The size the stored state gives, in pixels.
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+  void Invoke(std::int32_t dispatch_id, std::span<const Variant> arguments) override;
+
+ private:
+  static GtkWidget* OnCreate(WebKitWebView* view, void* navigation_action, WebBrowserControl* self);
+
+  WebKitWebView* view_ = nullptr;
+  int width_ = 0;
+  int height_ = 0;
+  OpenElsewhere open_elsewhere_;
+  BrowserDispatch dispatch_;
+};
+
+}  // namespace lanling::platform
