@@ -13,7 +13,7 @@ namespace lanling {
 namespace frm_main {
 namespace {
 
-const BrowserState kWebBrowser1State = MakeBrowserState(13815, 8175);
+constexpr BrowserState kWebBrowser1State = MakeBrowserState(13815, 8175);
 
 constexpr std::uint8_t kTransparent = 0;
 

@@ -10,7 +10,7 @@ namespace {
 
 using namespace lanling;
 
-const BrowserState kBrowserState = MakeBrowserState(3000, 2000);
+constexpr BrowserState kBrowserState = MakeBrowserState(3000, 2000);
 
 const ControlDefinition kControls[] = {
     {.name = "WebBrowser1", .kind = ControlKind::WebBrowser, .box = {0, 0, 3000, 2000}, .tab_index = 0,
