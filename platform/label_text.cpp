@@ -18,6 +18,10 @@ PangoLayout* CreateLabelLayout(PangoContext* context, const PangoFontDescription
   pango_layout_set_width(layout, box_width * PANGO_SCALE);
   pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
   pango_layout_set_text(layout, caption.data(), static_cast<int>(caption.size()));
+  PangoAttrList* attributes = pango_attr_list_new();
+  pango_attr_list_insert(attributes, pango_attr_line_height_new_absolute(kLabelLinePixels * PANGO_SCALE));
+  pango_layout_set_attributes(layout, attributes);
+  pango_attr_list_unref(attributes);
   return layout;
 }
 

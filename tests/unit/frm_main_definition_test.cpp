@@ -138,10 +138,12 @@ TEST(FrmMainDefinition, PictureButtonSettings) {
   }
 }
 
-TEST(ProjectDescription, StartsWithFrmMain) {
+TEST(ProjectDescription, SixWindowsStartingWithFrmMain) {
   const ProjectDescription& project = Project();
   EXPECT_EQ(project.startup_window, "frmMain");
-  ASSERT_FALSE(project.windows.empty());
+  std::string names;
+  for (const WindowDefinition* window : project.windows) names += std::string(window->name) + " ";
+  EXPECT_EQ(names, "frmMain update yinyue jieshao about help ");
   EXPECT_EQ(project.windows[0], &frmMain);
 }
 
@@ -154,7 +156,18 @@ TEST(ProjectDescription, EveryCaptionLiesInCodePage936) {
         EXPECT_TRUE(InGb2312(*control.caption)) << window->name << "." << control.name;
       }
   }
-  EXPECT_EQ(InGb2312(frmMain.caption)->size(), 19u);  // 岚铃软件 in 8 bytes, "V2010 beta1" in 11
+  // Byte lengths in code page 936: two bytes a Chinese character, one for ASCII.
+  const std::pair<std::string_view, std::size_t> lengths[] = {
+      {frmMain.caption, 19},
+      {Project().windows[2]->caption, 59},  // yinyue, with its ASCII comma
+  };
+  for (const auto& [text, bytes] : lengths) EXPECT_EQ(InGb2312(text)->size(), bytes) << text;
+  for (const WindowDefinition* window : Project().windows) {
+    if (window->name != "help") continue;
+    EXPECT_EQ(InGb2312(*window->FindControl("Label5")->caption)->size(), 118u);
+    EXPECT_EQ(InGb2312(*window->FindControl("Label4")->caption)->size(), 323u);
+    EXPECT_EQ(InGb2312(*window->FindControl("Label2")->caption)->size(), 30u);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/label_text.h"
+#include "common/project.h"
 #include "player_window/frm_main.h"
 #include "platform/client_area.h"
 
@@ -58,6 +59,17 @@ TEST_F(LabelText, ChineseBreaksBetweenAnyTwoCharacters) {
       513);
   EXPECT_GE(long_text.lines, 2);
   EXPECT_LE(long_text.width, 513);
+}
+
+TEST_F(LabelText, TheHelpOverviewFillsItsBoxInFourLines) {
+  const ControlDefinition* overview = nullptr;
+  for (const WindowDefinition* window : Project().windows)
+    if (window->name == "help") overview = window->FindControl("Label4");
+  ASSERT_NE(overview, nullptr);
+  const PixelRect box = ControlRect(*overview);
+  const Laid laid = Lay(*overview->caption, box.width);
+  EXPECT_EQ(laid.lines, 4);
+  EXPECT_LE(laid.height, box.height);
 }
 
 TEST_F(LabelText, AWordTooLongForTheBoxStillBreaks) {
