@@ -84,6 +84,7 @@ struct Box {
   std::int16_t top = 0;
   std::int16_t width = 0;
   std::int16_t height = 0;
+  friend constexpr bool operator==(const Box&, const Box&) = default;
 };
 
 // "宋体" 9 pt, character set 134 and the like.

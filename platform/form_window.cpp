@@ -21,18 +21,6 @@ class InertControl final : public AutomationObject {
   void Invoke(std::int32_t, std::span<const Variant>) override { throw errors::UnsupportedMember(); }
 };
 
-class WebBrowserObject final : public AutomationObject {
- public:
-  explicit WebBrowserObject(std::unique_ptr<WebBrowserControl> control) : control_(std::move(control)) {}
-  void Invoke(std::int32_t dispatch_id, std::span<const Variant> arguments) override {
-    control_->Invoke(dispatch_id, arguments);
-  }
-  WebBrowserControl& control() { return *control_; }
-
- private:
-  std::unique_ptr<WebBrowserControl> control_;
-};
-
 // A windowed control's own window: an event box of the control's full box,
 // placed on the client area, which cuts it off at its edges.
 GtkWidget* NewHost(int width, int height) {
@@ -127,7 +115,7 @@ GtkWidget* GtkForm::BuildWindowedControl(const ControlDefinition& control) {
       GtkWidget* host = NewHost(browser->width(), browser->height());
       gtk_container_add(GTK_CONTAINER(host), browser->widget());
       focusable_[&control] = browser->widget();
-      objects_[control.name] = std::make_unique<WebBrowserObject>(std::move(browser));
+      objects_[control.name] = std::move(browser);
       return host;
     }
     case ControlKind::PictureButton: {

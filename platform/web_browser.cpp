@@ -60,6 +60,13 @@ void ApplyProxyEnvironment() {
   webkit_network_proxy_settings_free(settings);
 }
 
+// The browser shows one page and never goes back or forth: a modest cache
+// (on disk as before, but no pages kept in memory for going back) saves some
+// 10 MiB against the web browser's model.
+void ApplyCacheModel() {
+  webkit_web_context_set_cache_model(webkit_web_context_get_default(), WEBKIT_CACHE_MODEL_DOCUMENT_BROWSER);
+}
+
 }  // namespace
 
 WebBrowserControl::WebBrowserControl(const ControlDefinition& definition, OpenElsewhere open_elsewhere)
@@ -68,6 +75,7 @@ WebBrowserControl::WebBrowserControl(const ControlDefinition& definition, OpenEl
         webkit_web_view_load_uri(view_, Utf16ToUtf8(address).c_str());
       }) {
   ApplyProxyEnvironment();
+  ApplyCacheModel();
 
   const BrowserExtents extents = ReadBrowserExtents(definition.browser_state.data());
   width_ = HimetricToPixels(extents.width_himetric);

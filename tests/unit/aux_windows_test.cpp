@@ -100,10 +100,7 @@ TEST(AuxWindows, ControlsInStoredOrder) {
     const ControlDefinition& c = window->controls[index++];
     EXPECT_EQ(c.name, row.name);
     EXPECT_EQ(c.kind, row.kind);
-    EXPECT_EQ(c.box.left, row.box.left);
-    EXPECT_EQ(c.box.top, row.box.top);
-    EXPECT_EQ(c.box.width, row.box.width);
-    EXPECT_EQ(c.box.height, row.box.height);
+    EXPECT_TRUE(c.box == row.box);
     EXPECT_EQ(c.tab_index, row.tab_index);
     if (row.caption) {
       EXPECT_EQ(std::string(c.caption.value_or("")), *row.caption);

@@ -74,10 +74,7 @@ TEST(FrmMainDefinition, TwelveControlsInStoredOrder) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(control.name, row.name);
     EXPECT_EQ(control.kind, row.kind);
-    EXPECT_EQ(control.box.left, row.box.left);
-    EXPECT_EQ(control.box.top, row.box.top);
-    EXPECT_EQ(control.box.width, row.box.width);
-    EXPECT_EQ(control.box.height, row.box.height);
+    EXPECT_TRUE(control.box == row.box);
     EXPECT_EQ(control.tab_index, row.tab_index);
     EXPECT_EQ(control.caption, row.caption);
     // Every stored place and size is a whole number of pixels.
