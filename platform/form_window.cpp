@@ -30,6 +30,19 @@ GtkWidget* NewHost(int width, int height) {
   return host;
 }
 
+// A push button takes exactly its stored box: the theme's minimum height and
+// padding would make it taller, and its shadow would reach outside the box.
+void FitButtonToItsBox(GtkWidget* button) {
+  static GtkCssProvider* const kFit = [] {
+    GtkCssProvider* provider = gtk_css_provider_new();
+    gtk_css_provider_load_from_data(provider, "button { min-height: 0; min-width: 0; padding: 0 2px; box-shadow: none; }",
+                                    -1, nullptr);
+    return provider;
+  }();
+  gtk_style_context_add_provider(gtk_widget_get_style_context(button), GTK_STYLE_PROVIDER(kFit),
+                                 GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+}
+
 gboolean FillWithColour(GtkWidget* widget, cairo_t* cr, gpointer colour) {
   const GdkRGBA rgba = ResolveColour(widget, *static_cast<const ColourValue*>(colour));
   gdk_cairo_set_source_rgba(cr, &rgba);
@@ -130,6 +143,7 @@ GtkWidget* GtkForm::BuildWindowedControl(const ControlDefinition& control) {
       GtkWidget* host = NewHost(box.width, box.height);
       GtkWidget* button = gtk_button_new_with_label(std::string(control.caption.value_or("")).c_str());
       gtk_widget_set_size_request(button, box.width, box.height);
+      FitButtonToItsBox(button);
       auto* click = new std::function<void()>([this, name = control.name] { events_.Raise(*this, name, EventKind::Click); });
       g_signal_connect_data(button, "clicked", G_CALLBACK(+[](GtkButton*, std::function<void()>* f) { (*f)(); }), click,
                             [](gpointer f, GClosure*) { delete static_cast<std::function<void()>*>(f); },
