@@ -60,9 +60,9 @@ void ApplyProxyEnvironment() {
   webkit_network_proxy_settings_free(settings);
 }
 
-// The browser shows one page and never goes back or forth: a modest cache
-// (on disk as before, but no pages kept in memory for going back) saves some
-// 10 MiB against the web browser's model.
+// The browser shows one page and never goes back or forth: a document
+// browser's cache still keeps resources on disk but holds no earlier pages in
+// memory, which saves some 10 MiB against a web browser's cache.
 void ApplyCacheModel() {
   webkit_web_context_set_cache_model(webkit_web_context_get_default(), WEBKIT_CACHE_MODEL_DOCUMENT_BROWSER);
 }
