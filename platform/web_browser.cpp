@@ -28,10 +28,6 @@ std::string ProxyUri(std::string_view value) {
 // https_proxy and no_proxy from the environment where they are set, and the
 // desktop's proxy settings otherwise.
 void ApplyProxyEnvironment() {
-  static bool applied = false;
-  if (applied) return;
-  applied = true;
-
   const char* http = Environment("http_proxy", "HTTP_PROXY");
   const char* https = Environment("https_proxy", "HTTPS_PROXY");
   if (http == nullptr && https == nullptr) return;
@@ -67,6 +63,17 @@ void ApplyCacheModel() {
   webkit_web_context_set_cache_model(webkit_web_context_get_default(), WEBKIT_CACHE_MODEL_DOCUMENT_BROWSER);
 }
 
+// Every browser of the program shares the default web context: set it up
+// once, before the first browser is made.
+void ConfigureWebContextOnce() {
+  static const bool configured = [] {
+    ApplyProxyEnvironment();
+    ApplyCacheModel();
+    return true;
+  }();
+  (void)configured;
+}
+
 }  // namespace
 
 WebBrowserControl::WebBrowserControl(const ControlDefinition& definition, OpenElsewhere open_elsewhere)
@@ -74,8 +81,7 @@ WebBrowserControl::WebBrowserControl(const ControlDefinition& definition, OpenEl
       dispatch_([this](const std::u16string& address) {
         webkit_web_view_load_uri(view_, Utf16ToUtf8(address).c_str());
       }) {
-  ApplyProxyEnvironment();
-  ApplyCacheModel();
+  ConfigureWebContextOnce();
 
   const BrowserExtents extents = ReadBrowserExtents(definition.browser_state.data());
   width_ = HimetricToPixels(extents.width_himetric);
