@@ -150,11 +150,11 @@ class GtkFormsRuntime final : public FormsRuntime, public GtkForm::Events {
 }  // namespace
 
 void RunProject(const ProjectDescription& project) {
-  ApplyWebKitWorkarounds();
   if (!gtk_init_check(nullptr, nullptr)) {
     std::fprintf(stderr, "lanling: cannot open the display\n");
     std::exit(EXIT_FAILURE);
   }
+  ApplyWebKitWorkarounds(gdk_display_get_default());
   static GtkFormsRuntime runtime(project);
   runtime.Run();
 }

@@ -6,6 +6,7 @@
 
 #include "common/forms_runtime.h"
 #include "platform/command_line.h"
+#include "platform/own_environment.h"
 #include "platform/text.h"
 
 namespace lanling::platform {
@@ -16,9 +17,14 @@ GPid Spawn(const std::vector<std::string>& words, GError** error) {
   std::vector<gchar*> argv;
   for (const auto& word : words) argv.push_back(const_cast<gchar*>(word.c_str()));
   argv.push_back(nullptr);
+  // The user's environment, without what the program set for its own WebKit.
+  const std::vector<std::string> environment = LaunchEnvironment();
+  std::vector<gchar*> envp;
+  for (const auto& entry : environment) envp.push_back(const_cast<gchar*>(entry.c_str()));
+  envp.push_back(nullptr);
   GPid pid = 0;
   const auto flags = static_cast<GSpawnFlags>(G_SPAWN_SEARCH_PATH | G_SPAWN_DO_NOT_REAP_CHILD);
-  if (!g_spawn_async(nullptr, argv.data(), nullptr, flags, nullptr, nullptr, &pid, error)) return 0;
+  if (!g_spawn_async(nullptr, argv.data(), envp.data(), flags, nullptr, nullptr, &pid, error)) return 0;
   g_child_watch_add(pid, [](GPid child, gint, gpointer) { g_spawn_close_pid(child); }, nullptr);
   return pid;
 }
