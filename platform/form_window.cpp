@@ -1,5 +1,6 @@
 #include "platform/form_window.h"
 
+#include <cmath>
 #include <functional>
 #include <limits>
 
@@ -289,10 +290,21 @@ void GtkForm::DrawLabel(cairo_t* cr, const ControlDefinition& label) {
   g_object_unref(layout);
 }
 
+// A click reaches the client area through whichever window lay under the
+// pointer (a frame's own window hands on what it does not take), with the
+// coordinates of that window: measured from the screen, the point is the
+// client area's own.
+GtkForm::ClientPoint GtkForm::ClientPointOf(const GdkEventButton* event) const {
+  int origin_x = 0, origin_y = 0;
+  gdk_window_get_origin(gtk_layout_get_bin_window(GTK_LAYOUT(client_)), &origin_x, &origin_y);
+  return {static_cast<int>(std::floor(event->x_root)) - origin_x, static_cast<int>(std::floor(event->y_root)) - origin_y};
+}
+
 gboolean GtkForm::OnButtonPress(GtkWidget*, GdkEventButton* event, GtkForm* self) {
   if (event->type != GDK_BUTTON_PRESS) return FALSE;
   if (event->button != GDK_BUTTON_PRIMARY && event->button != GDK_BUTTON_SECONDARY) return FALSE;
-  const ControlDefinition* control = ControlAt(self->definition_, static_cast<int>(event->x), static_cast<int>(event->y));
+  const ClientPoint at = self->ClientPointOf(event);
+  const ControlDefinition* control = ControlAt(self->definition_, at.x, at.y);
   self->pressed_label_ = control != nullptr && control->kind == ControlKind::Label ? control : nullptr;
   self->pressed_button_ = event->button;
   return self->pressed_label_ != nullptr;
@@ -302,7 +314,8 @@ gboolean GtkForm::OnButtonRelease(GtkWidget*, GdkEventButton* event, GtkForm* se
   const ControlDefinition* pressed = self->pressed_label_;
   self->pressed_label_ = nullptr;
   if (pressed == nullptr || event->button != self->pressed_button_) return FALSE;
-  const ControlDefinition* control = ControlAt(self->definition_, static_cast<int>(event->x), static_cast<int>(event->y));
+  const ClientPoint at = self->ClientPointOf(event);
+  const ControlDefinition* control = ControlAt(self->definition_, at.x, at.y);
   if (control == pressed) self->events_.Raise(*self, control->name, EventKind::Click);
   return TRUE;
 }

@@ -63,6 +63,12 @@ class GtkForm final : public FormWindow {
   void DrawWindowless(cairo_t* cr);
   void DrawLabel(cairo_t* cr, const ControlDefinition& label);
 
+  struct ClientPoint {
+    int x = 0;
+    int y = 0;
+  };
+  ClientPoint ClientPointOf(const GdkEventButton* event) const;
+
   static gboolean OnDraw(GtkWidget* widget, cairo_t* cr, GtkForm* self);
   static gboolean OnButtonPress(GtkWidget* widget, GdkEventButton* event, GtkForm* self);
   static gboolean OnButtonRelease(GtkWidget* widget, GdkEventButton* event, GtkForm* self);

@@ -112,6 +112,33 @@ def test_click_beside_the_links_does_nothing(display, program, proxy, fake_opene
     assert_window_as_before(display, program, proxy)
 
 
+# The band lies 72 px below the header: a point of the band whose height
+# within the band falls inside a link's box in the header.
+BAND_UNDER_LINKS = [
+    pytest.param((LABEL7[0], 72 + 28), id="under-Label7"),
+    pytest.param((LABEL7_TRANSPARENT[0], 72 + 13), id="under-Label7-transparent-part"),
+    pytest.param((LABEL6[0], 72 + 13), id="under-Label6"),
+    pytest.param((LABEL5[0], 72 + 13), id="under-Label5"),
+    pytest.param((LABEL4[0], 72 + 13), id="under-Label4"),
+    pytest.param((LABEL3[0], 72 + 18), id="under-Label3"),
+    pytest.param((MINIMIZE[0], 72 + 8), id="under-asPopup2"),
+    pytest.param((OFFICIAL_BUTTON[0], 72 + 8), id="under-asPopup3"),
+    pytest.param((CLOSE[0], 72 + 8), id="under-asPopup1"),
+]
+
+
+@pytest.mark.parametrize("point", BAND_UNDER_LINKS)
+def test_click_on_the_band_does_nothing_with_either_button(display, program, proxy, fake_opener, point):
+    wait_loaded(display, program, proxy)
+    for button in (1, 3):
+        click(display, program, point, button=button)
+        time.sleep(0.6)  # two clicks, not a double click
+    time.sleep(2)
+    assert fake_opener.calls() == []
+    assert other_windows(display, program) == []
+    assert_window_as_before(display, program, proxy)
+
+
 def test_hundred_rapid_clicks_launch_a_hundred_times_and_leave_no_zombies(display, program, proxy, fake_opener):
     wait_loaded(display, program, proxy)
     click(display, program, LABEL4, repeat=100, delay_ms=50)
