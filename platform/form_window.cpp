@@ -44,6 +44,19 @@ void FitButtonToItsBox(GtkWidget* button) {
                                  GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
 }
 
+// A push button clicks on a left click or the space bar only: GTK would also
+// press a focused button on Return and Enter, as though it were the default.
+gboolean SwallowEnterKeys(GtkWidget*, GdkEventKey* event, gpointer) {
+  switch (event->keyval) {
+    case GDK_KEY_Return:
+    case GDK_KEY_KP_Enter:
+    case GDK_KEY_ISO_Enter:
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
 gboolean FillWithColour(GtkWidget* widget, cairo_t* cr, gpointer colour) {
   const GdkRGBA rgba = ResolveColour(widget, *static_cast<const ColourValue*>(colour));
   gdk_cairo_set_source_rgba(cr, &rgba);
@@ -145,6 +158,7 @@ GtkWidget* GtkForm::BuildWindowedControl(const ControlDefinition& control) {
       GtkWidget* button = gtk_button_new_with_label(std::string(control.caption.value_or("")).c_str());
       gtk_widget_set_size_request(button, box.width, box.height);
       FitButtonToItsBox(button);
+      g_signal_connect(button, "key-press-event", G_CALLBACK(SwallowEnterKeys), nullptr);
       auto* click = new std::function<void()>([this, name = control.name] { events_.Raise(*this, name, EventKind::Click); });
       g_signal_connect_data(button, "clicked", G_CALLBACK(+[](GtkButton*, std::function<void()>* f) { (*f)(); }), click,
                             [](gpointer f, GClosure*) { delete static_cast<std::function<void()>*>(f); },

@@ -351,6 +351,19 @@ def test_close_button_beside_the_launcher_closes_only_its_window_and_the_launche
     assert active_window(display) == launcher.id
 
 
+@pytest.mark.parametrize("key", ["Return", "KP_Enter"])
+def test_enter_keys_do_not_press_the_focused_push_button(display, viewer, key):
+    program, info = open_alone(display, viewer, "jieshao")
+    wait_active(display, info.id, "jieshao")
+    display.key(key)
+    time.sleep(2)  # a click would have closed the window by now
+    assert program.proc.poll() is None, program.log()
+    assert window_ids(display, program) == {info.id}
+    # The button had the focus all along: the space bar presses it.
+    display.key("space")
+    assert program.wait_exit() == 0, program.log()
+
+
 # ---------------------------------------------------------------------------
 # The browsers: the first showing, and activation coming back
 # ---------------------------------------------------------------------------
