@@ -6,6 +6,7 @@
 
 #include "platform/caption_bar.h"
 #include "platform/client_area.h"
+#include "platform/frame_placement.h"
 #include "platform/label_text.h"
 #include "platform/picture_button.h"
 #include "platform/pictures.h"
@@ -63,6 +64,29 @@ gboolean FillWithColour(GtkWidget* widget, cairo_t* cr, gpointer colour) {
   cairo_paint(cr);
   if (GtkWidget* child = gtk_bin_get_child(GTK_BIN(widget))) gtk_container_propagate_draw(GTK_CONTAINER(widget), child, cr);
   return TRUE;
+}
+
+// What the window manager may do with a window. A framed window can be moved
+// by its title bar and closed; its buttons follow MinButton and MaxButton. A
+// window without a frame has nothing to drag it by and keeps its place: the
+// window manager may only close it.
+void SetWindowManagerHints(GdkWindow* gdk_window, const WindowDefinition& definition) {
+  if (definition.border_style == BorderStyle::None) {
+    gdk_window_set_functions(gdk_window, GDK_FUNC_CLOSE);
+    return;
+  }
+  auto functions = static_cast<GdkWMFunction>(GDK_FUNC_MOVE | GDK_FUNC_CLOSE);
+  auto decorations = static_cast<GdkWMDecoration>(GDK_DECOR_BORDER | GDK_DECOR_TITLE | GDK_DECOR_MENU);
+  if (definition.min_button.value_or(true)) {
+    functions = static_cast<GdkWMFunction>(functions | GDK_FUNC_MINIMIZE);
+    decorations = static_cast<GdkWMDecoration>(decorations | GDK_DECOR_MINIMIZE);
+  }
+  if (definition.max_button.value_or(true)) {
+    functions = static_cast<GdkWMFunction>(functions | GDK_FUNC_MAXIMIZE);
+    decorations = static_cast<GdkWMDecoration>(decorations | GDK_DECOR_MAXIMIZE);
+  }
+  gdk_window_set_functions(gdk_window, functions);
+  gdk_window_set_decorations(gdk_window, decorations);
 }
 
 }  // namespace
@@ -181,24 +205,13 @@ GtkWidget* GtkForm::BuildWindowedControl(const ControlDefinition& control) {
 }
 
 void GtkForm::Show() {
-  if (definition_.border_style != BorderStyle::None) {
-    gtk_widget_realize(GTK_WIDGET(window_));
-    GdkWindow* gdk_window = gtk_widget_get_window(GTK_WIDGET(window_));
-    auto functions = static_cast<GdkWMFunction>(GDK_FUNC_MOVE | GDK_FUNC_CLOSE);
-    auto decorations = static_cast<GdkWMDecoration>(GDK_DECOR_BORDER | GDK_DECOR_TITLE | GDK_DECOR_MENU);
-    if (definition_.min_button.value_or(true)) {
-      functions = static_cast<GdkWMFunction>(functions | GDK_FUNC_MINIMIZE);
-      decorations = static_cast<GdkWMDecoration>(decorations | GDK_DECOR_MINIMIZE);
-    }
-    if (definition_.max_button.value_or(true)) {
-      functions = static_cast<GdkWMFunction>(functions | GDK_FUNC_MAXIMIZE);
-      decorations = static_cast<GdkWMDecoration>(decorations | GDK_DECOR_MAXIMIZE);
-    }
-    gdk_window_set_functions(gdk_window, functions);
-    gdk_window_set_decorations(gdk_window, decorations);
-  }
+  gtk_widget_realize(GTK_WIDGET(window_));
+  SetWindowManagerHints(gtk_widget_get_window(GTK_WIDGET(window_)), definition_);
   // The program's windows have no owner: centred on the screen.
-  if (definition_.start_up_position == 1) gtk_window_set_position(window_, GTK_WIN_POS_CENTER);
+  if (definition_.start_up_position == 1) {
+    const PixelRect client = ClientRect(definition_);
+    PlaceCentredOnScreen(window_, client.width, client.height);
+  }
   gtk_widget_show_all(GTK_WIDGET(window_));
   StackWindowedControls();
   FocusFirstInTabOrder();

@@ -165,6 +165,14 @@ def outer_frame(display, window_id):
     return info.x, info.y, info.width, info.height
 
 
+def assert_frame_centred(frame):
+    """The frame's outer rectangle stands in the middle of the screen (to the
+    pixel where the free space is odd)."""
+    x, y, width, height = frame
+    assert abs(x - (SCREEN_WIDTH - width) / 2) <= 0.5, frame
+    assert abs(y - (SCREEN_HEIGHT - height) / 2) <= 0.5, frame
+
+
 def move_frame(display, window_id, x, y):
     """Moves a window's frame to x, y and returns the client's new place."""
     display.run("xdotool", "windowmove", str(window_id), str(x), str(y))
@@ -266,9 +274,8 @@ def test_window_is_framed_fixed_size_centred_and_on_the_taskbar(display, viewer,
     actions = display.prop(info.id, "_NET_WM_ALLOWED_ACTIONS") or ""
     assert "_NET_WM_ACTION_RESIZE" not in actions and "_NET_WM_ACTION_MAXIMIZE" not in actions, actions
 
-    # Centred on the screen (the frame may push the client area by its title bar).
-    assert abs(info.x - (SCREEN_WIDTH - width) / 2) <= 25, info
-    assert abs(info.y - (SCREEN_HEIGHT - height) / 2) <= 25, info
+    # Centred on the screen as a whole, frame and title bar included.
+    assert_frame_centred(frame)
 
     # A window of its own on the taskbar.
     assert "_NET_WM_STATE_SKIP_TASKBAR" not in (display.prop(info.id, "_NET_WM_STATE") or "")
@@ -280,8 +287,7 @@ def test_window_opened_from_the_launcher_has_its_size_and_place(display, launche
     info = launcher.open(name)
     width, height = WINDOWS[name].size
     assert (info.width, info.height) == (width, height), info
-    assert abs(info.x - (SCREEN_WIDTH - width) / 2) <= 25, info
-    assert abs(info.y - (SCREEN_HEIGHT - height) / 2) <= 25, info
+    assert_frame_centred(outer_frame(display, info.id))
 
 
 # ---------------------------------------------------------------------------

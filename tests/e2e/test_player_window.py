@@ -55,6 +55,26 @@ def test_window_is_centred_undecorated_fixed_size_and_off_the_taskbar(display, p
     assert f"maximum size: {MAIN_WIDTH} by {MAIN_HEIGHT}" in hints, hints
 
 
+@pytest.mark.parametrize("start", [pytest.param((200, 100), id="band"), pytest.param((400, 300), id="page")])
+def test_alt_drag_does_not_move_the_window(display, program, start):
+    """openbox moves a window dragged with Alt held, unless its hints leave out moving."""
+    before = display.info(program.window.id)
+    x, y = before.x + start[0], before.y + start[1]
+    display.move_pointer(x, y)
+    display.run("xdotool", "keydown", "alt")
+    try:
+        display.run("xdotool", "mousedown", "1")
+        for step in range(1, 11):
+            display.move_pointer(x - 15 * step, y - 12 * step)
+        display.run("xdotool", "mouseup", "1")
+    finally:
+        display.run("xdotool", "keyup", "alt")
+    time.sleep(1)  # a move would have shown by now
+    after = display.info(program.window.id)
+    assert (after.x, after.y, after.width, after.height) == (before.x, before.y, MAIN_WIDTH, MAIN_HEIGHT)
+    assert display.frame_info(program.window.id) == (before.x, before.y, MAIN_WIDTH, MAIN_HEIGHT)
+
+
 def test_program_shows_exactly_one_window(display, program):
     time.sleep(2)  # let anything else it would open appear
     assert [i.id for i in display.viewable_windows(TITLE)] == [program.window.id]
