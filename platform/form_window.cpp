@@ -122,6 +122,7 @@ GtkForm::GtkForm(const WindowDefinition& definition, Events& events)
 
   BuildControls();
 
+  g_signal_connect(window_, "realize", G_CALLBACK(OnRealize), this);
   g_signal_connect(window_, "notify::is-active", G_CALLBACK(OnActiveChanged), this);
   g_signal_connect(window_, "destroy", G_CALLBACK(OnDestroy), this);
 }
@@ -205,8 +206,6 @@ GtkWidget* GtkForm::BuildWindowedControl(const ControlDefinition& control) {
 }
 
 void GtkForm::Show() {
-  gtk_widget_realize(GTK_WIDGET(window_));
-  SetWindowManagerHints(gtk_widget_get_window(GTK_WIDGET(window_)), definition_);
   // The program's windows have no owner: centred on the screen.
   if (definition_.start_up_position == 1) {
     const PixelRect client = ClientRect(definition_);
@@ -267,6 +266,11 @@ void GtkForm::OnDestroy(GtkWidget*, GtkForm* self) {
   self->window_ = nullptr;
   self->client_ = nullptr;
   self->events_.Closed(*self);
+}
+
+// The window manager reads the hints when the window is first shown.
+void GtkForm::OnRealize(GtkWidget* widget, GtkForm* self) {
+  SetWindowManagerHints(gtk_widget_get_window(widget), self->definition_);
 }
 
 void GtkForm::OnActiveChanged(GObject*, GParamSpec*, GtkForm* self) {

@@ -72,6 +72,7 @@ class GtkForm final : public FormWindow {
   static gboolean OnDraw(GtkWidget* widget, cairo_t* cr, GtkForm* self);
   static gboolean OnButtonPress(GtkWidget* widget, GdkEventButton* event, GtkForm* self);
   static gboolean OnButtonRelease(GtkWidget* widget, GdkEventButton* event, GtkForm* self);
+  static void OnRealize(GtkWidget* widget, GtkForm* self);
   static void OnActiveChanged(GObject* object, GParamSpec* spec, GtkForm* self);
   static void OnDestroy(GtkWidget* widget, GtkForm* self);
 

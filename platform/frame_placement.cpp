@@ -70,14 +70,19 @@ GdkRectangle WorkArea(GdkDisplay* display) {
 }  // namespace
 
 void PlaceCentredOnScreen(GtkWindow* window, int width, int height) {
-  GdkWindow* gdk_window = gtk_widget_get_window(GTK_WIDGET(window));
-  if (gdk_window == nullptr || !GDK_IS_X11_WINDOW(gdk_window)) {
+  GdkDisplay* display = gtk_widget_get_display(GTK_WIDGET(window));
+  if (!GDK_IS_X11_DISPLAY(display)) {
     // Elsewhere the compositor places windows; this is only a wish.
     gtk_window_set_position(window, GTK_WIN_POS_CENTER);
     return;
   }
-  const FrameExtents frame = ExpectedFrameExtents(gdk_window);
-  const GdkRectangle area = WorkArea(gdk_window_get_display(gdk_window));
+  FrameExtents frame;
+  if (gtk_window_get_decorated(window)) {
+    // Asking needs the window's X window, though it is not shown yet.
+    gtk_widget_realize(GTK_WIDGET(window));
+    frame = ExpectedFrameExtents(gtk_widget_get_window(GTK_WIDGET(window)));
+  }
+  const GdkRectangle area = WorkArea(display);
   const long outer_width = width + frame.left + frame.right;
   const long outer_height = height + frame.top + frame.bottom;
   // With the default gravity this is where the frame's top left corner goes.

@@ -6,9 +6,9 @@
 
 namespace lanling::platform {
 
-// width and height are the client area's size. Call on a realized window
-// before it is first shown: it then maps straight into its place, with no
-// jump once the window manager has framed it.
+// width and height are the client area's size. Call before the window is
+// first shown: it then maps straight into its place, with no jump once the
+// window manager has framed it.
 void PlaceCentredOnScreen(GtkWindow* window, int width, int height);
 
 }  // namespace lanling::platform
