@@ -278,6 +278,14 @@ class Display:
         except ValueError:
             return value[1:-1]
 
+    def active_window(self):
+        """The window the window manager calls active, or None."""
+        out = self.run("xprop", "-root", "_NET_ACTIVE_WINDOW").stdout.decode()
+        try:
+            return int(out.rsplit(" ", 1)[1], 16) or None
+        except (IndexError, ValueError):
+            return None
+
     def viewable_windows(self, title, pid=None):
         found = []
         for w in self.windows_titled(title, pid):

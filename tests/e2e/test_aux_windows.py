@@ -139,16 +139,8 @@ def window_ids(display, program):
     return set(display.search("--all", "--onlyvisible", "--pid", str(program.pid), "--name", "."))
 
 
-def active_window(display):
-    out = display.run("xprop", "-root", "_NET_ACTIVE_WINDOW").stdout.decode()
-    try:
-        return int(out.rsplit(" ", 1)[1], 16)
-    except (IndexError, ValueError):
-        return None
-
-
 def wait_active(display, window_id, what):
-    wait_for(lambda: active_window(display) == window_id, what=f"{what} to be the active window")
+    wait_for(lambda: display.active_window() == window_id, what=f"{what} to be the active window")
 
 
 def outer_frame(display, window_id):
@@ -354,7 +346,7 @@ def test_close_button_beside_the_launcher_closes_only_its_window_and_the_launche
     time.sleep(1)  # an error box or a late exit would show now
     assert launcher.program.proc.poll() is None, launcher.program.log()
     assert window_ids(display, launcher.program) == {launcher.id}
-    assert active_window(display) == launcher.id
+    assert display.active_window() == launcher.id
 
 
 @pytest.mark.parametrize("key", ["Return", "KP_Enter"])
