@@ -139,7 +139,12 @@ def launch(display, sound_server, tmp_path):
         env["no_proxy"] = ""
         env["NO_PROXY"] = ""
         env["PATH"] = path if path is not None else os.environ.get("PATH", "/usr/bin:/bin")
-        env.update(extra_env or {})
+        # A value of None leaves the variable out.
+        for name, value in (extra_env or {}).items():
+            if value is None:
+                env.pop(name, None)
+            else:
+                env[name] = value
         program = Program(display, executable, env, workdir, main_title)
         programs.append(program)
         return program

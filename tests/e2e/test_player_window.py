@@ -1,12 +1,15 @@
 """The player window as it opens: its place, size and hints, what it shows,
 and the player page it loads through the proxy."""
 
+import os
+import shutil
+import subprocess
 import time
 
 import pytest
 
 from desktop import (MAIN_HEIGHT, MAIN_WIDTH, PAGE_COLOUR, SCREEN_HEIGHT, SCREEN_WIDTH, START_PAGE, TITLE,
-                     SoundRecorder, is_white, wait_for)
+                     SoundRecorder, base_env, is_white, stop_process_tree, wait_for)
 
 BLACK = (0, 0, 0)
 
@@ -171,3 +174,60 @@ def test_page_that_cannot_load_leaves_the_program_running(display, launch, proxy
     # The band and the header still show over whatever the browser shows.
     shot = display.window_shot(info)
     assert shot.pixel(100, 30) == BLACK and shot.pixel(400, 100) == BLACK
+
+
+# ---------------------------------------------------------------------------
+# A Wayland desktop: a Wayland compositor beside the X server
+# ---------------------------------------------------------------------------
+
+WAYLAND_NOTICE = "lanling: no X server reachable"
+
+
+@pytest.fixture
+def wayland_compositor(tmp_path):
+    """weston on its headless back end; the address of its socket."""
+    if shutil.which("weston") is None:
+        pytest.fail("the Wayland tests need Debian's weston")
+    env = base_env({}, tmp_path / "weston-home")
+    env.pop("DISPLAY", None)
+    runtime = env["XDG_RUNTIME_DIR"]
+    log = open(tmp_path / "weston.log", "wb")
+    compositor = subprocess.Popen(["weston", "--backend=headless-backend.so", "--socket=lanling-test",
+                                   "--idle-time=0"],
+                                  env=env, stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
+                                  start_new_session=True)
+    socket = os.path.join(runtime, "lanling-test")
+    try:
+        wait_for(lambda: compositor.poll() is not None or os.path.exists(socket), what="weston to listen")
+        if compositor.poll() is not None:
+            pytest.fail("weston did not start:\n" + (tmp_path / "weston.log").read_text(errors="replace"))
+        yield socket
+    finally:
+        stop_process_tree(compositor)
+        log.close()
+
+
+def test_with_wayland_beside_x_the_window_is_on_the_x_server(display, launch, proxy, wayland_compositor):
+    # As a Wayland session has it: both displays named, no backend chosen.
+    program = launch(proxy_url=proxy.url, path="/usr/bin:/bin",
+                     extra_env={"WAYLAND_DISPLAY": wayland_compositor, "GDK_BACKEND": None})
+    program.window = program.wait_main_window()
+    info = display.info(program.window.id)
+    assert abs(info.x - (SCREEN_WIDTH - MAIN_WIDTH) / 2) <= 1, info
+    assert abs(info.y - (SCREEN_HEIGHT - MAIN_HEIGHT) / 2) <= 1, info
+    assert "_NET_WM_STATE_SKIP_TASKBAR" in (display.prop(program.window.id, "_NET_WM_STATE") or "")
+    wait_page_shown(display, program)
+    assert proxy.count(START_PAGE) == 1
+    assert WAYLAND_NOTICE not in program.log()
+
+
+def test_with_wayland_alone_the_program_runs_and_says_what_it_cannot_keep(display, launch, proxy,
+                                                                           wayland_compositor):
+    program = launch(proxy_url=proxy.url, path="/usr/bin:/bin",
+                     extra_env={"WAYLAND_DISPLAY": wayland_compositor, "GDK_BACKEND": None, "DISPLAY": None})
+    proxy.wait_request(lambda r: r.url == START_PAGE, what="the start page request")
+    time.sleep(2)  # a second notice would come now
+    assert program.proc.poll() is None, program.log()
+    notices = [line for line in program.log().splitlines() if line.startswith(WAYLAND_NOTICE)]
+    assert len(notices) == 1, program.log()
+    assert "taskbar" in notices[0] and "place" in notices[0], notices
