@@ -5,6 +5,7 @@ Everything here waits for conditions by polling with generous timeouts;
 nothing measures how long anything takes.
 """
 
+import contextlib
 import http.server
 import io
 import json
@@ -129,6 +130,23 @@ def stop_process_tree(proc, grace=10):
         wait_for(lambda: not any(alive(p) for p in below), timeout=grace, what="child processes to end")
     except AssertionError:
         kill_all(below, signal.SIGKILL)
+
+
+@contextlib.contextmanager
+def background_server(argv, env, log_path, ready, what):
+    """Runs a server for the length of a with block, from the moment ready()
+    is true; fails with the server's log if it ends before."""
+    log = open(log_path, "wb")
+    server = subprocess.Popen(argv, env=env, stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
+                              start_new_session=True)
+    try:
+        wait_for(lambda: server.poll() is not None or ready(), what=what)
+        if server.poll() is not None:
+            raise AssertionError(f"{argv[0]} did not start:\n" + Path(log_path).read_text(errors="replace"))
+        yield server
+    finally:
+        stop_process_tree(server)
+        log.close()
 
 
 # ---------------------------------------------------------------------------

@@ -3,13 +3,12 @@ and the player page it loads through the proxy."""
 
 import os
 import shutil
-import subprocess
 import time
 
 import pytest
 
 from desktop import (MAIN_HEIGHT, MAIN_WIDTH, PAGE_COLOUR, SCREEN_HEIGHT, SCREEN_WIDTH, START_PAGE, TITLE,
-                     SoundRecorder, base_env, is_white, stop_process_tree, wait_for)
+                     SoundRecorder, background_server, base_env, is_white, wait_for)
 
 BLACK = (0, 0, 0)
 
@@ -190,21 +189,11 @@ def wayland_compositor(tmp_path):
         pytest.fail("the Wayland tests need Debian's weston")
     env = base_env({}, tmp_path / "weston-home")
     env.pop("DISPLAY", None)
-    runtime = env["XDG_RUNTIME_DIR"]
-    log = open(tmp_path / "weston.log", "wb")
-    compositor = subprocess.Popen(["weston", "--backend=headless-backend.so", "--socket=lanling-test",
-                                   "--idle-time=0"],
-                                  env=env, stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
-                                  start_new_session=True)
-    socket = os.path.join(runtime, "lanling-test")
-    try:
-        wait_for(lambda: compositor.poll() is not None or os.path.exists(socket), what="weston to listen")
-        if compositor.poll() is not None:
-            pytest.fail("weston did not start:\n" + (tmp_path / "weston.log").read_text(errors="replace"))
+    socket = os.path.join(env["XDG_RUNTIME_DIR"], "lanling-test")
+    with background_server(["weston", "--backend=headless-backend.so", "--socket=lanling-test", "--idle-time=0"],
+                           env, tmp_path / "weston.log", ready=lambda: os.path.exists(socket),
+                           what="weston to listen"):
         yield socket
-    finally:
-        stop_process_tree(compositor)
-        log.close()
 
 
 def test_with_wayland_beside_x_the_window_is_on_the_x_server(display, launch, proxy, wayland_compositor):
