@@ -28,7 +28,7 @@ class Format:
     content_type: str
     # Set for Media Source Extensions: the page appends the file through a
     # SourceBuffer of this type instead of giving the element its address.
-    mse_type: str = None
+    mse_type: str | None = None
     # Further files the format fetches by itself (an HLS playlist's segments).
     extra: tuple = ()
 
@@ -134,11 +134,11 @@ def test_format_plays_by_itself_and_is_heard(display, launch, proxy, recorder, f
 
 
 # Pages of the plug-in days: the browser was to hand the file to a media
-# player plug-in.
+# player plug-in. Each row: the page's markup, and the format of its file.
 PLUGIN_PAGES = {
-    "embed mp3": '<embed src="/media/tone.mp3" autostart="true" width="300" height="45">',
-    "object wma": '<object data="/media/tone.wma" type="application/x-ms-wmp" width="300" height="45">'
-                  '<param name="autoStart" value="true"></object>',
+    "embed mp3": ('<embed src="/media/tone.mp3" autostart="true" width="300" height="45">', "MP3"),
+    "object wma": ('<object data="/media/tone.wma" type="application/x-ms-wmp" width="300" height="45">'
+                   '<param name="autoStart" value="true"></object>', "WMA in ASF"),
 }
 
 PLUGIN_PAGE = """<!DOCTYPE html>
@@ -152,11 +152,11 @@ window.addEventListener("load", function () { fetch("/loaded"); });
 """
 
 
-@pytest.mark.parametrize("markup", list(PLUGIN_PAGES.values()), ids=list(PLUGIN_PAGES))
-def test_plugin_page_plays_nothing_and_never_fetches_the_file(display, launch, proxy, recorder, markup):
-    for fmt in FORMATS:
-        if fmt.file in ("tone.mp3", "tone.wma"):
-            proxy.files.update(fmt.served())
+@pytest.mark.parametrize("markup, format_name", list(PLUGIN_PAGES.values()), ids=list(PLUGIN_PAGES))
+def test_plugin_page_plays_nothing_and_never_fetches_the_file(display, launch, proxy, recorder, markup,
+                                                              format_name):
+    fmt = next(f for f in FORMATS if f.name == format_name)
+    proxy.files.update(fmt.served())
     proxy.files[PLAYER_PATH] = ("text/html; charset=utf-8", (PLUGIN_PAGE % markup).encode())
     program = launch(proxy_url=proxy.url, path="/usr/bin:/bin")
     program.wait_main_window()
