@@ -37,10 +37,10 @@ def stage(tmp_path_factory):
     return root
 
 
-def desktop_entry(stage):
+def desktop_entry(stage, path=DESKTOP_ENTRY):
     parser = configparser.ConfigParser(interpolation=None, delimiters=("=",))
     parser.optionxform = str  # keys are case-sensitive
-    parser.read(stage / DESKTOP_ENTRY, encoding="utf-8")
+    parser.read(stage / path, encoding="utf-8")
     return parser["Desktop Entry"]
 
 
@@ -119,3 +119,29 @@ def test_icon_is_the_program_icon_as_a_128_by_128_png(stage):
                    if installed.getpixel((x, y))[3] != original.getpixel((x, y))[3]
                    or (original.getpixel((x, y))[3] and installed.getpixel((x, y)) != original.getpixel((x, y)))]
     assert differences == [], f"{len(differences)} pixels differ, first {differences[:10]}"
+
+
+def test_other_host_settings_give_the_id_and_the_comment(tmp_path):
+    """A build for other sites: the id follows the official site's domain and
+    the comment the second site's host, as every text that holds a host."""
+    hosts = {"OFFICIAL_SITE_HOST": "www.9-soft.example.org", "SECOND_SITE_BARE_HOST": "music.example.net",
+             "SECOND_SITE_HOST": "www.music.example.net", "MUSIC_HOST": "mp3.music.example.net"}
+    build = tmp_path / "build"
+    configure = [CMAKE, "-S", str(SOURCE_DIR), "-B", str(build), "-DBUILD_TESTING=OFF"]
+    configure += [f"-D{name}={value}" for name, value in hosts.items()]
+    for command in (configure, [CMAKE, "--build", str(build), "--target", "lanling_icon_png"]):
+        result = subprocess.run(command, capture_output=True, text=True)
+        assert result.returncode == 0, result.stdout + result.stderr
+
+    app_id = "org.example._9_soft.lanling"
+    made = build / "desktop"
+    assert sorted(p.name for p in made.glob(f"{app_id}.*")) == [
+        f"{app_id}.desktop", f"{app_id}.metainfo.xml", f"{app_id}.png"]
+    assert desktop_entry(made, f"{app_id}.desktop")["Icon"] == app_id
+    root = ElementTree.parse(made / f"{app_id}.metainfo.xml").getroot()
+    assert root.findtext("id") == app_id
+    assert root.find("launchable").text == f"{app_id}.desktop"
+    assert root.find("custom/value[@key='Comments']").text == "www.music.example.net"
+    result = subprocess.run(["appstreamcli", "validate", "--no-net", f"{app_id}.metainfo.xml"], cwd=made,
+                            capture_output=True, text=True)
+    assert result.returncode == 0, result.stdout + result.stderr
