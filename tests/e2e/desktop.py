@@ -451,9 +451,11 @@ class RecordingProxy:
 
     mode "page": the player page for any address, the tone for .../tone.wav;
     mode "bad gateway": 502 for everything.  Every request is recorded.
+    files: path -> (content type, body), served before all of that, with ranges.
     """
     mode: str = "page"
     requests: list = field(default_factory=list)
+    files: dict = field(default_factory=dict)
     lifetime: float = 900
 
     def __post_init__(self):
@@ -477,7 +479,10 @@ class RecordingProxy:
                     self.reply(502, "text/plain", b"bad gateway\n")
                     return
                 path = urllib.parse.urlsplit(self.path).path
-                if path.endswith("/tone.wav"):
+                if path in proxy.files:
+                    content_type, body = proxy.files[path]
+                    self.reply(200, content_type, body, ranges=True)
+                elif path.endswith("/tone.wav"):
                     self.reply(200, "audio/wav", proxy.tone, ranges=True)
                 elif path in ("/played", "/audio-error", "/favicon.ico"):
                     self.reply(204 if path != "/favicon.ico" else 404, "text/plain", b"")
