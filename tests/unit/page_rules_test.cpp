@@ -1,0 +1,94 @@
+// Which addresses a page may have the program open or load.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/page_rules.h"
+
+namespace lanling::platform {
+namespace {
+
+TEST(PageRules, SchemeIsReadAsAnAddressSpellsIt) {
+  EXPECT_EQ(SchemeOf("HTTPS://x.example/"), "https");
+  EXPECT_EQ(SchemeOf("svn+ssh://host/"), "svn+ssh");
+  EXPECT_EQ(SchemeOf("about:blank"), "about");
+  // No scheme: a relative address, a leading blank or digit, a colon later in a path.
+  EXPECT_EQ(SchemeOf("/a:b"), "");
+  EXPECT_EQ(SchemeOf(" http://x"), "");
+  EXPECT_EQ(SchemeOf("1http://x"), "");
+  EXPECT_EQ(SchemeOf("http"), "");
+  EXPECT_EQ(SchemeOf(""), "");
+}
+
+TEST(PageRules, OnlyWebAddressesGoToTheOpener) {
+  const struct {
+    const char* address;
+    bool opened;
+  } cases[] = {
+      {"http://www.example.org/", true},
+      {"https://www.example.org/a?b#c", true},
+      {"HTTP://WWW.EXAMPLE.ORG/", true},
+      {"foo://x", false},
+      {"smb://host/share", false},
+      {"file:///etc/passwd", false},
+      {"data:text/html,<script>alert(1)</script>", false},
+      {"javascript:alert(1)", false},
+      {"mailto:someone@example.org", false},
+      {"about:blank", false},
+      {"http", false},
+      {" http://x", false},
+      {"-e http://x", false},
+      {"", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(OpensInSystemBrowser(c.address), c.opened) << c.address;
+}
+
+TEST(PageRules, NavigationsOfThePage) {
+  using enum NavigationRule;
+  const struct {
+    const char* address;
+    bool user_gesture;
+    NavigationRule rule;
+  } cases[] = {
+      {"http://mp3.example/", false, kLoad},
+      {"https://mp3.example/", true, kLoad},
+      {"about:blank", false, kLoad},
+      {"mailto:a@example.org", true, kOpenElsewhere},
+      {"MAILTO:a@example.org", true, kOpenElsewhere},
+      {"mailto:a@example.org", false, kIgnore},
+      {"foo://x", true, kIgnore},
+      {"foo://x", false, kIgnore},
+      {"smb://host/share", true, kIgnore},
+      {"file:///home/user/", true, kIgnore},
+      {"tel:123", true, kIgnore},
+      {"not an address", true, kIgnore},
+      {"", false, kIgnore},
+      // The page's own content keeps to WebKit's rules.
+      {"data:text/plain,x", false, kLoad},
+      {"blob:http://mp3.example/0b7e", false, kLoad},
+      {"about:srcdoc", false, kLoad},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(RuleForNavigation(c.address, c.user_gesture), c.rule) << c.address << " gesture " << c.user_gesture;
+}
+
+TEST(PageRules, LoggedAddressIsShortAndOneLine) {
+  EXPECT_EQ(AddressForLog("foo://x"), "foo://x");
+  EXPECT_EQ(AddressForLog("foo://a\nb\rc\x1b[2J"), "foo://a?b?c?[2J");
+
+  const std::string huge = "http://x/" + std::string(100 * 1024, 'a');
+  const std::string logged = AddressForLog(huge);
+  EXPECT_EQ(logged, huge.substr(0, 200) + "... (" + std::to_string(huge.size()) + " bytes)");
+
+  // A cut never splits a character: 100 three-byte characters end at byte 300.
+  std::string chinese;
+  for (int i = 0; i < 100; ++i) chinese += "岚";
+  const std::string cut = AddressForLog(chinese);
+  const std::string kept = cut.substr(0, cut.find("..."));
+  EXPECT_EQ(kept.size() % 3, 0u) << cut;
+  EXPECT_LE(kept.size(), 200u);
+  EXPECT_GE(kept.size(), 195u);
+}
+
+}  // namespace
+}  // namespace lanling::platform
