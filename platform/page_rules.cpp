@@ -4,6 +4,10 @@ namespace lanling::platform {
 namespace {
 
 constexpr std::size_t kLoggedAddressLength = 200;
+// Web servers refuse longer request lines (Apache and nginx at 8 KiB), so a
+// longer address is no page that a browser could show, only a load on the
+// desktop's opener.
+constexpr std::size_t kLongestOpenedAddress = 8192;
 
 bool IsAsciiAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
@@ -29,6 +33,7 @@ std::string SchemeOf(std::string_view address) {
 }
 
 bool OpensInSystemBrowser(std::string_view address) {
+  if (address.size() > kLongestOpenedAddress) return false;
   const std::string scheme = SchemeOf(address);
   return scheme == "http" || scheme == "https";
 }

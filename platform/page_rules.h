@@ -19,7 +19,8 @@ enum class NavigationRule {
 // The scheme of an absolute address, in lower case; empty when it has none.
 std::string SchemeOf(std::string_view address);
 
-// Whether a page's new-window request may go to the desktop's opener.
+// Whether a page's new-window request may go to the desktop's opener: a web
+// address of at most 8 KiB.
 bool OpensInSystemBrowser(std::string_view address);
 
 // The rule for a navigation of the browser's page. WebKit loads web pages and

@@ -41,6 +41,11 @@ TEST(PageRules, OnlyWebAddressesGoToTheOpener) {
       {"", false},
   };
   for (const auto& c : cases) EXPECT_EQ(OpensInSystemBrowser(c.address), c.opened) << c.address;
+
+  const std::string prefix = "https://x.example/";
+  EXPECT_TRUE(OpensInSystemBrowser(prefix + std::string(8192 - prefix.size(), 'a')));
+  EXPECT_FALSE(OpensInSystemBrowser(prefix + std::string(8193 - prefix.size(), 'a')));
+  EXPECT_FALSE(OpensInSystemBrowser(prefix + std::string(100 * 1024, 'a')));
 }
 
 TEST(PageRules, NavigationsOfThePage) {
