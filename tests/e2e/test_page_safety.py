@@ -183,17 +183,29 @@ def dialog_texts(display, program):
     return wait_for(look, interval=0.3, what="the save dialog's fields")
 
 
-def clicked_download(display, launch, proxy, fake_opener, env, filename="tune.mp3"):
+# The links by which a user downloads: to an attachment, with a download
+# attribute, or to an address that the server sends on to the attachment.
+DOWNLOAD_LINKS = {
+    "attachment": link("/tune.mp3"),
+    "download attribute": link("/tune.mp3", 'download="tune.mp3"'),
+    "redirect": link("/get-tune"),
+}
+
+
+def clicked_download(display, launch, proxy, fake_opener, env, filename="tune.mp3", kind="attachment"):
     serve_tune(proxy, filename)
-    program = start(launch, proxy, fake_opener, page(link("/tune.mp3")), extra_env=env)
+    proxy.serve("/get-tune", b"", status=302, headers=[("Location", "/tune.mp3")])
+    program = start(launch, proxy, fake_opener, page(DOWNLOAD_LINKS[kind]), extra_env=env)
     click_page(display, program)
     return program, save_dialog(display, program)
 
 
-def test_clicked_download_asks_where_and_cancel_writes_nothing(display, launch, proxy, fake_opener, user_home):
+@pytest.mark.parametrize("kind", list(DOWNLOAD_LINKS))
+def test_clicked_download_asks_where_and_cancel_writes_nothing(display, launch, proxy, fake_opener, user_home, kind):
     home, env = user_home
     before = tree(home)
-    program, dialog = clicked_download(display, launch, proxy, fake_opener, env, filename="../.hidden tune.mp3")
+    program, dialog = clicked_download(display, launch, proxy, fake_opener, env, filename="../.hidden tune.mp3",
+                                       kind=kind)
     # The server's name, without its folders or its leading dot.
     assert "hidden tune.mp3" in dialog_texts(display, program)
     display.key("Escape")
