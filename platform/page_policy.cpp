@@ -56,8 +56,22 @@ GtkWidget* OnCreate(WebKitWebView*, WebKitNavigationAction* action, PagePolicy* 
   return nullptr;  // no new view
 }
 
+// The page's main document in answer to a load: the only request that says
+// it is for the page itself, not for a frame.
+gboolean DecideMainDocument(WebKitPolicyDecision* decision) {
+  auto* response = WEBKIT_RESPONSE_POLICY_DECISION(decision);
+  if (!webkit_response_policy_decision_is_main_frame_main_resource(response)) return FALSE;
+  WebKitURIRequest* request = webkit_response_policy_decision_get_request(response);
+  const gchar* address = request != nullptr ? webkit_uri_request_get_uri(request) : nullptr;
+  if (address == nullptr || MainPageMayShow(address)) return FALSE;
+  Drop("navigation", address);
+  webkit_policy_decision_ignore(decision);
+  return TRUE;
+}
+
 gboolean OnDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
                         PagePolicy* policy) {
+  if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return DecideMainDocument(decision);
   if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) return FALSE;
   WebKitNavigationAction* action =
       webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));

@@ -19,6 +19,13 @@ std::string Lower(std::string_view text) {
   return lower;
 }
 
+// Whether address is about:name, with any query or fragment.
+bool IsAboutPage(std::string_view address, std::string_view name) {
+  std::string_view rest = address.substr(std::string_view("about:").size());
+  rest = rest.substr(0, rest.find_first_of("?#"));
+  return Lower(rest) == name;
+}
+
 }  // namespace
 
 std::string SchemeOf(std::string_view address) {
@@ -41,11 +48,18 @@ bool OpensInSystemBrowser(std::string_view address) {
 NavigationRule RuleForNavigation(std::string_view address, bool user_gesture) {
   const std::string scheme = SchemeOf(address);
   if (scheme == "http" || scheme == "https") return NavigationRule::kLoad;
-  // The page's own content, which WebKit never takes out of the page.
-  if (scheme == "about" || scheme == "data" || scheme == "blob" || scheme == "javascript")
-    return NavigationRule::kLoad;
+  if (scheme == "about") return IsAboutPage(address, "blank") || IsAboutPage(address, "srcdoc") ? NavigationRule::kLoad
+                                                                                               : NavigationRule::kIgnore;
+  // The page's own content, which WebKit never takes out of the page; the
+  // page's main document gets it only through MainPageMayShow.
+  if (scheme == "data" || scheme == "blob" || scheme == "javascript") return NavigationRule::kLoad;
   if (scheme == "mailto" && user_gesture) return NavigationRule::kOpenElsewhere;
   return NavigationRule::kIgnore;
+}
+
+bool MainPageMayShow(std::string_view address) {
+  const std::string scheme = SchemeOf(address);
+  return scheme == "http" || scheme == "https" || (scheme == "about" && IsAboutPage(address, "blank"));
 }
 
 std::string AddressForLog(std::string_view address) {

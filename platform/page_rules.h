@@ -23,11 +23,16 @@ std::string SchemeOf(std::string_view address);
 // address of at most 8 KiB.
 bool OpensInSystemBrowser(std::string_view address);
 
-// The rule for a navigation of the browser's page. WebKit loads web pages and
-// about:blank, and the schemes by which a page shows its own content (data:,
-// blob:, about:, javascript:), which it keeps to its own rules. A mail link
-// goes to the opener, but only when the user clicked it.
+// The rule for a navigation in the browser, of its page or of a frame inside
+// (WebKit's navigation requests do not say which). WebKit loads web pages,
+// about:blank and a frame's about:srcdoc, and the schemes by which a page
+// shows its own content (data:, blob:, javascript:), keeping them to its own
+// rules. A mail link goes to the opener, but only when the user clicked it.
 NavigationRule RuleForNavigation(std::string_view address, bool user_gesture);
+
+// Whether the browser's page (its main document, not a frame's) may become
+// address: a web page or about:blank.
+bool MainPageMayShow(std::string_view address);
 
 // An address as a log line shows it: cut to a couple of hundred characters,
 // with control characters replaced, so that no page can flood the log.

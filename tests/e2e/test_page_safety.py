@@ -59,6 +59,15 @@ HOSTILE_PAGES = {
     "location='foo://x' without a click": (page(script='setTimeout(function () { location = "foo://x"; }, 300);'),
                                            False, []),
     "foo:// link clicked": (page(link("foo://x")), True, []),
+    "location='about:nothing' without a click": (
+        page(script='setTimeout(function () { location = "about:nothing"; }, 300);'), False, []),
+    "location= a data: page without a click": (
+        page(script='setTimeout(function () { location = "data:text/html,<body style=background:red>"; }, 300);'),
+        False, []),
+    "location= a blob: page of the page's own": (
+        page(script='setTimeout(function () { location = URL.createObjectURL('
+                    'new Blob(["<body style=background:red>"], {type: "text/html"})); }, 300);'),
+        False, []),
 }
 
 
@@ -189,6 +198,8 @@ DOWNLOAD_LINKS = {
     "attachment": link("/tune.mp3"),
     "download attribute": link("/tune.mp3", 'download="tune.mp3"'),
     "redirect": link("/get-tune"),
+    "blob made by the page": '<a id="link" download="../.hidden tune.mp3"></a><script>'
+                             'document.getElementById("link").href = URL.createObjectURL(new Blob(["tune"]));</script>',
 }
 
 

@@ -72,9 +72,21 @@ TEST(PageRules, NavigationsOfThePage) {
       {"data:text/plain,x", false, kLoad},
       {"blob:http://mp3.example/0b7e", false, kLoad},
       {"about:srcdoc", false, kLoad},
+      {"about:blank#top", false, kLoad},
+      {"ABOUT:BLANK", false, kLoad},
+      {"about:nothing", false, kIgnore},
+      {"about:blankety", false, kIgnore},
   };
   for (const auto& c : cases)
     EXPECT_EQ(RuleForNavigation(c.address, c.user_gesture), c.rule) << c.address << " gesture " << c.user_gesture;
+}
+
+TEST(PageRules, ThePageItselfShowsOnlyWebPagesOrABlankOne) {
+  for (const char* shown : {"http://mp3.example/", "HTTPS://mp3.example/", "about:blank", "about:blank?x"})
+    EXPECT_TRUE(MainPageMayShow(shown)) << shown;
+  for (const char* refused : {"data:text/html,x", "blob:http://mp3.example/0b7e", "about:srcdoc", "about:nothing",
+                              "javascript:1", "foo://x", "file:///etc/passwd", ""})
+    EXPECT_FALSE(MainPageMayShow(refused)) << refused;
 }
 
 TEST(PageRules, LoggedAddressIsShortAndOneLine) {
