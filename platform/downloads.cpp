@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <deque>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/download_name.h"
@@ -28,16 +29,22 @@ struct DownloadGuard {
   static constexpr std::size_t kRemembered = 8;
   std::deque<std::pair<std::string, bool>> navigations;  // newest first
 
-  void Note(const std::string& address, bool user_gesture) {
-    navigations.emplace_front(address, user_gesture);
+  // A fragment names a place in a document, not another download.
+  static std::string WithoutFragment(std::string_view address) {
+    return std::string(address.substr(0, address.find('#')));
+  }
+
+  void Note(std::string_view address, bool user_gesture) {
+    navigations.emplace_front(WithoutFragment(address), user_gesture);
     if (navigations.size() > kRemembered) navigations.pop_back();
   }
 
   // Whether the latest navigation to address was the user's; each one lets
   // one download through.
-  bool TakeUserGesture(const std::string& address) {
+  bool TakeUserGesture(std::string_view address) {
+    const std::string wanted = WithoutFragment(address);
     for (auto it = navigations.begin(); it != navigations.end(); ++it) {
-      if (it->first != address) continue;
+      if (it->first != wanted) continue;
       const bool user_gesture = it->second;
       navigations.erase(it);
       return user_gesture;

@@ -1,5 +1,7 @@
 #include "platform/page_rules.h"
 
+#include <algorithm>
+
 namespace lanling::platform {
 namespace {
 
@@ -63,17 +65,15 @@ bool MainPageMayShow(std::string_view address) {
 }
 
 std::string AddressForLog(std::string_view address) {
+  // The cut falls before a character, never inside one.
+  std::size_t end = std::min(address.size(), kLoggedAddressLength);
+  while (end > 0 && end < address.size() && (static_cast<unsigned char>(address[end]) & 0xC0) == 0x80) --end;
   std::string shown;
-  for (std::size_t i = 0; i < address.size() && i < kLoggedAddressLength; ++i) {
-    const auto c = static_cast<unsigned char>(address[i]);
-    shown += c < 0x20 || c == 0x7F ? '?' : static_cast<char>(c);
+  for (const char c : address.substr(0, end)) {
+    const auto byte = static_cast<unsigned char>(c);
+    shown += byte < 0x20 || byte == 0x7F ? '?' : c;
   }
-  // A cut must not leave half a UTF-8 character at the end.
-  if (address.size() > kLoggedAddressLength) {
-    while (!shown.empty() && (static_cast<unsigned char>(shown.back()) & 0xC0) == 0x80) shown.pop_back();
-    if (!shown.empty() && (static_cast<unsigned char>(shown.back()) & 0x80) != 0) shown.pop_back();
-    shown += "... (" + std::to_string(address.size()) + " bytes)";
-  }
+  if (end < address.size()) shown += "... (" + std::to_string(address.size()) + " bytes)";
   return shown;
 }
 

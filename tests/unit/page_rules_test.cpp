@@ -97,14 +97,12 @@ TEST(PageRules, LoggedAddressIsShortAndOneLine) {
   const std::string logged = AddressForLog(huge);
   EXPECT_EQ(logged, huge.substr(0, 200) + "... (" + std::to_string(huge.size()) + " bytes)");
 
-  // A cut never splits a character: 100 three-byte characters end at byte 300.
+  // A cut never splits a character: 100 three-byte characters, cut before the
+  // one that byte 200 falls in.
   std::string chinese;
   for (int i = 0; i < 100; ++i) chinese += "岚";
-  const std::string cut = AddressForLog(chinese);
-  const std::string kept = cut.substr(0, cut.find("..."));
-  EXPECT_EQ(kept.size() % 3, 0u) << cut;
-  EXPECT_LE(kept.size(), 200u);
-  EXPECT_GE(kept.size(), 195u);
+  EXPECT_EQ(AddressForLog(chinese), chinese.substr(0, 198) + "... (300 bytes)");
+  EXPECT_EQ(AddressForLog(chinese.substr(0, 198)), chinese.substr(0, 198));
 }
 
 }  // namespace
