@@ -3,6 +3,8 @@
 #include <webkit2/webkit2.h>
 
 #include "common/browser_state.h"
+#include "platform/downloads.h"
+#include "platform/page_policy.h"
 #include "platform/text.h"
 #include "platform/web_context.h"
 
@@ -26,9 +28,9 @@ WebBrowserControl::WebBrowserControl(const ControlDefinition& definition, OpenEl
   g_object_ref_sink(view_);
   WebKitSettings* settings = webkit_web_view_get_settings(view_);
   webkit_settings_set_media_playback_requires_user_gesture(settings, FALSE);
-  webkit_settings_set_javascript_can_open_windows_automatically(settings, TRUE);
 
-  g_signal_connect(view_, "create", G_CALLBACK(OnCreate), this);
+  ApplyPagePolicy(view_, open_elsewhere_);
+  GuardDownloads(view_);
   gtk_widget_set_size_request(GTK_WIDGET(view_), width_, height_);
 }
 
@@ -41,14 +43,6 @@ GtkWidget* WebBrowserControl::widget() const { return GTK_WIDGET(view_); }
 
 void WebBrowserControl::Invoke(std::int32_t dispatch_id, std::span<const Variant> arguments) {
   dispatch_.Invoke(dispatch_id, arguments);
-}
-
-GtkWidget* WebBrowserControl::OnCreate(WebKitWebView*, void* navigation_action, WebBrowserControl* self) {
-  auto* action = static_cast<WebKitNavigationAction*>(navigation_action);
-  WebKitURIRequest* request = webkit_navigation_action_get_request(action);
-  const gchar* uri = request != nullptr ? webkit_uri_request_get_uri(request) : nullptr;
-  if (uri != nullptr && *uri != '\0' && self->open_elsewhere_) self->open_elsewhere_(uri);
-  return nullptr;  // no new view: the page stays as it is
 }
 
 }  // namespace lanling::platform

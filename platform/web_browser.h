@@ -17,8 +17,9 @@ namespace lanling::platform {
 
 class WebBrowserControl : public AutomationObject {
  public:
-  // A page's request for a new window goes to open_elsewhere, as the address
-  // it wants to show; the page itself stays as it is.
+  // A page's request for a new window, or a mail link the user clicks, goes
+  // to open_elsewhere, as the address it wants to show (see page_policy.h);
+  // the page itself stays as it is.
   using OpenElsewhere = std::function<void(const std::string& address)>;
 
   WebBrowserControl(const ControlDefinition& definition, OpenElsewhere open_elsewhere);
@@ -34,8 +35,6 @@ class WebBrowserControl : public AutomationObject {
   void Invoke(std::int32_t dispatch_id, std::span<const Variant> arguments) override;
 
  private:
-  static GtkWidget* OnCreate(WebKitWebView* view, void* navigation_action, WebBrowserControl* self);
-
   WebKitWebView* view_ = nullptr;
   int width_ = 0;
   int height_ = 0;

@@ -449,13 +449,13 @@ class ProxyRequest:
 class RecordingProxy:
     """An HTTP proxy on 127.0.0.1 that answers every request itself.
 
-    mode "page": the player page for any address, the tone for .../tone.wav;
+    mode "page": the player page for any address, the tone for .../tone.wav,
+    and what serve() was given for its address or path;
     mode "bad gateway": 502 for everything.  Every request is recorded.
-    files: path -> (content type, body), served before all of that, with ranges.
     """
     mode: str = "page"
     requests: list = field(default_factory=list)
-    files: dict = field(default_factory=dict)
+    pages: dict = field(default_factory=dict)
     lifetime: float = 900
 
     def __post_init__(self):
@@ -479,9 +479,9 @@ class RecordingProxy:
                     self.reply(502, "text/plain", b"bad gateway\n")
                     return
                 path = urllib.parse.urlsplit(self.path).path
-                if path in proxy.files:
-                    content_type, body = proxy.files[path]
-                    self.reply(200, content_type, body, ranges=True)
+                served = proxy.pages.get(self.path) or proxy.pages.get(path)
+                if served is not None:
+                    self.reply(*served)
                 elif path.endswith("/tone.wav"):
                     self.reply(200, "audio/wav", proxy.tone, ranges=True)
                 elif path in ("/played", "/audio-error", "/favicon.ico"):
@@ -489,7 +489,7 @@ class RecordingProxy:
                 else:
                     self.reply(200, "text/html; charset=utf-8", PLAYER_PAGE)
 
-            def reply(self, status, content_type, body, ranges=False):
+            def reply(self, status, content_type, body, ranges=False, headers=()):
                 start, end = 0, len(body) - 1
                 wanted = re.fullmatch(r"bytes=(\d*)-(\d*)", self.headers.get("Range", ""))
                 if ranges and wanted and body and wanted.group(1):
@@ -502,6 +502,8 @@ class RecordingProxy:
                 self.send_header("Content-Type", content_type)
                 self.send_header("Content-Length", str(len(part)))
                 self.send_header("Cache-Control", "no-store")
+                for name, value in headers:
+                    self.send_header(name, value)
                 if ranges:
                     self.send_header("Accept-Ranges", "bytes")
                 if status == 206:
@@ -522,6 +524,13 @@ class RecordingProxy:
         self.timer = threading.Timer(self.lifetime, self.stop)
         self.timer.daemon = True
         self.timer.start()
+
+    def serve(self, where, body, content_type="text/html; charset=utf-8", headers=(), status=200, ranges=False):
+        """Answers a full address, or a path on any host, with body instead
+        (with ranges: the parts of it that a Range header asks for)."""
+        if isinstance(body, str):
+            body = body.encode()
+        self.pages[where] = (status, content_type, body, ranges, tuple(headers))
 
     def stop(self):
         self.timer.cancel()
@@ -546,28 +555,36 @@ class RecordingProxy:
 
 FAKE_OPENER = """#!/usr/bin/python3
 import json, os, sys
-line = (json.dumps(sys.argv[1:]) + "\\n").encode()
-fd = os.open({log!r}, os.O_WRONLY | os.O_APPEND | os.O_CREAT, 0o644)
-os.write(fd, line)
-os.close(fd)
+for log, record in (({environments!r}, dict(os.environ)), ({log!r}, sys.argv[1:])):
+    fd = os.open(log, os.O_WRONLY | os.O_APPEND | os.O_CREAT, 0o644)
+    os.write(fd, (json.dumps(record) + "\\n").encode())
+    os.close(fd)
 """
 
 
 class FakeOpener:
-    """A directory holding an xdg-open that only writes down its arguments."""
+    """A directory holding an xdg-open that only writes down its arguments and
+    the environment it was started with."""
 
     def __init__(self, directory):
         self.dir = Path(directory)
         self.dir.mkdir(parents=True, exist_ok=True)
         self.log = self.dir / "calls.log"
+        self.environment_log = self.dir / "environments.log"
         script = self.dir / "xdg-open"
-        script.write_text(FAKE_OPENER.format(log=str(self.log)))
+        script.write_text(FAKE_OPENER.format(log=str(self.log), environments=str(self.environment_log)))
         script.chmod(0o755)
 
     def calls(self):
         if not self.log.exists():
             return []
         return [json.loads(line) for line in self.log.read_text().splitlines() if line.strip()]
+
+    def environments(self):
+        """Each call's environment, as a dict, in the order of calls()."""
+        if not self.environment_log.exists():
+            return []
+        return [json.loads(line) for line in self.environment_log.read_text().splitlines() if line.strip()]
 
     def wait_calls(self, n, timeout=TIMEOUT):
         """The calls, once there are at least n of them."""

@@ -33,10 +33,15 @@ class Format:
     extra: tuple = ()
 
     def served(self):
+        """path -> (content type, body) of every file the format fetches."""
         files = {f"/media/{self.file}": (self.content_type, (MEDIA / self.file).read_bytes())}
         for name, content_type in self.extra:
             files[f"/media/{name}"] = (content_type, (MEDIA / name).read_bytes())
         return files
+
+    def serve(self, proxy):
+        for path, (content_type, body) in self.served().items():
+            proxy.serve(path, body, content_type, ranges=True)
 
 
 FORMATS = [
@@ -104,7 +109,7 @@ if (!window.MediaSource || !MediaSource.isTypeSupported(type)) {
 def player_page(fmt):
     address = f"/media/{fmt.file}"
     script = MSE_SOURCE % (fmt.mse_type, address) if fmt.mse_type else ELEMENT_SOURCE % address
-    return ("text/html; charset=utf-8", (PAGE % script).encode())
+    return PAGE % script
 
 
 @pytest.fixture
@@ -118,8 +123,8 @@ def recorder(sound_server):
 
 @pytest.mark.parametrize("fmt", FORMATS, ids=[f.name for f in FORMATS])
 def test_format_plays_by_itself_and_is_heard(display, launch, proxy, recorder, fmt):
-    proxy.files.update(fmt.served())
-    proxy.files[PLAYER_PATH] = player_page(fmt)
+    fmt.serve(proxy)
+    proxy.serve(PLAYER_PATH, player_page(fmt))
     program = launch(proxy_url=proxy.url, path="/usr/bin:/bin")
     program.wait_main_window()
 
@@ -156,8 +161,8 @@ window.addEventListener("load", function () { fetch("/loaded"); });
 def test_plugin_page_plays_nothing_and_never_fetches_the_file(display, launch, proxy, recorder, markup,
                                                               format_name):
     fmt = next(f for f in FORMATS if f.name == format_name)
-    proxy.files.update(fmt.served())
-    proxy.files[PLAYER_PATH] = ("text/html; charset=utf-8", (PLUGIN_PAGE % markup).encode())
+    fmt.serve(proxy)
+    proxy.serve(PLAYER_PATH, PLUGIN_PAGE % markup)
     program = launch(proxy_url=proxy.url, path="/usr/bin:/bin")
     program.wait_main_window()
 
