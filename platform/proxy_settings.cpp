@@ -35,7 +35,7 @@ bool ValidPort(std::string_view port) {
 }
 
 // host[:port], where host is a name, an IPv4 address or a bracketed IPv6 one.
-bool ValidHostAndPort(std::string_view text) {
+bool ValidHostAndPort(std::string_view text, bool port_required) {
   std::string_view host = text;
   std::string_view rest;
   if (text.starts_with('[')) {
@@ -55,7 +55,7 @@ bool ValidHostAndPort(std::string_view text) {
     if (host.empty() || !std::all_of(host.begin(), host.end(), IsHostNameCharacter)) return false;
     if (host.front() == '.' || host.front() == '-' || host.find("..") != std::string_view::npos) return false;
   }
-  if (rest.empty()) return true;
+  if (rest.empty()) return !port_required;
   return rest.front() == ':' && ValidPort(rest.substr(1));
 }
 
@@ -64,7 +64,11 @@ bool ValidHostAndPort(std::string_view text) {
 std::optional<std::string> ParseProxyAddress(std::string_view value) {
   std::string scheme = "http";
   std::string_view rest = value;
+  // Without a scheme, only host:port reads as an address; a lone word such
+  // as "garbage" is more likely a mistake than a proxy's host name.
+  bool port_required = true;
   if (const std::size_t separator = value.find("://"); separator != std::string_view::npos) {
+    port_required = false;
     scheme = Lowered(value.substr(0, separator));
     rest = value.substr(separator + 3);
     if (std::find(kSchemes.begin(), kSchemes.end(), scheme) == kSchemes.end()) return std::nullopt;
@@ -79,7 +83,7 @@ std::optional<std::string> ParseProxyAddress(std::string_view value) {
     if (user.empty() || !std::all_of(user.begin(), user.end(), IsUserInfoCharacter)) return std::nullopt;
     authority = rest.substr(at + 1);
   }
-  if (!ValidHostAndPort(authority)) return std::nullopt;
+  if (!ValidHostAndPort(authority, port_required)) return std::nullopt;
   return scheme + "://" + std::string(rest);
 }
 

@@ -11,7 +11,8 @@ namespace lanling::platform {
 
 // The proxy address that value names, as "scheme://[userinfo@]host[:port]",
 // or nullopt when value is not one. A value without a scheme is an http
-// proxy; the schemes are http, https, socks, socks4, socks4a and socks5.
+// proxy and must give its port; the schemes are http, https, socks, socks4,
+// socks4a and socks5. Nothing may follow the port but one "/".
 std::optional<std::string> ParseProxyAddress(std::string_view value);
 
 // A set proxy variable whose value is not a proxy address.
