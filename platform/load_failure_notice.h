@@ -25,4 +25,7 @@ struct LoadFailureNotice {
 // visible: the part of the page the user sees, in the page's coordinates.
 std::string LoadFailureNoticeHtml(const LoadFailureNotice& notice, const PixelRect& visible);
 
+// The reason a notice gives when a proxy variable is not a proxy address.
+std::string BadProxyReason(std::string_view variable, std::string_view value);
+
 }  // namespace lanling::platform

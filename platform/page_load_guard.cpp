@@ -33,9 +33,8 @@ PageLoadGuard::~PageLoadGuard() {
 
 void PageLoadGuard::Load(const std::string& address) {
   if (const std::optional<BadProxyVariable>& bad = BadProxySetting()) {
-    ShowNotice({.address = address,
-                .reason = "代理设置 " + bad->name + "=" + bad->value + " 不是有效的代理地址，程序不连接网络。",
-                .retry = false});
+    // Retrying cannot help: the setting holds until the program starts again.
+    ShowNotice({.address = address, .reason = BadProxyReason(bad->name, bad->value), .retry = false});
     return;
   }
   webkit_web_view_load_uri(view_, address.c_str());

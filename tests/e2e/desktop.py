@@ -92,6 +92,20 @@ def descendants(pid):
     return found
 
 
+def command_line(pid):
+    """A process's arguments, or [] once it is gone."""
+    try:
+        return Path(f"/proc/{pid}/cmdline").read_bytes().decode(errors="replace").split("\0")[:-1]
+    except OSError:
+        return []
+
+
+def processes_named(pid, name):
+    """The live processes below pid whose program file is called name."""
+    return [p for p in descendants(pid)
+            if (argv := command_line(p)) and Path(argv[0]).name == name and alive(p)]
+
+
 def alive(pid):
     stat = proc_stat(pid)
     return stat is not None and stat[0] != "Z"
@@ -451,16 +465,22 @@ class RecordingProxy:
 
     mode "page": the player page for any address, the tone for .../tone.wav,
     and what serve() was given for its address or path;
-    mode "bad gateway": 502 for everything.  Every request is recorded.
+    mode "bad gateway": 502 for everything;
+    mode "hang up": the connection closed with no answer;
+    mode "silent": no answer at all, the connection held open.
+    Every request is recorded; the mode may change while it runs.  port 0
+    takes a free port.
     """
     mode: str = "page"
     requests: list = field(default_factory=list)
     pages: dict = field(default_factory=dict)
     lifetime: float = 900
+    port: int = 0
 
     def __post_init__(self):
         self.tone = make_tone()
         self.lock = threading.Lock()
+        self.stopped = threading.Event()
         proxy = self
 
         class Handler(http.server.BaseHTTPRequestHandler):
@@ -475,7 +495,15 @@ class RecordingProxy:
                 length = int(self.headers.get("Content-Length") or 0)
                 if length:
                     self.rfile.read(length)
-                if proxy.mode != "page":
+                mode = proxy.mode
+                if mode == "silent":
+                    proxy.stopped.wait()
+                    self.close_connection = True
+                    return
+                if mode == "hang up":
+                    self.close_connection = True
+                    return
+                if mode != "page":
                     self.reply(502, "text/plain", b"bad gateway\n")
                     return
                 path = urllib.parse.urlsplit(self.path).path
@@ -514,7 +542,7 @@ class RecordingProxy:
 
             do_GET = do_HEAD = do_POST = do_PUT = do_OPTIONS = do_CONNECT = answer
 
-        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", self.port), Handler)
         self.server.daemon_threads = True
         self.port = self.server.server_address[1]
         self.url = f"http://127.0.0.1:{self.port}"
@@ -534,6 +562,7 @@ class RecordingProxy:
 
     def stop(self):
         self.timer.cancel()
+        self.stopped.set()
         self.server.shutdown()
         self.server.server_close()
 

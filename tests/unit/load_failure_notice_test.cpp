@@ -51,6 +51,13 @@ TEST(LoadFailureNotice, RetryGoesOnlyToWebAddresses) {
   }
 }
 
+TEST(LoadFailureNotice, BadProxyReasonNamesTheVariableAndItsValue) {
+  const std::string html = LoadFailureNoticeHtml(
+      {.address = "http://a/", .reason = BadProxyReason("HTTPS_PROXY", "<b>garbage</b>"), .retry = false}, {0, 0, 9, 9});
+  EXPECT_NE(html.find("HTTPS_PROXY=&lt;b&gt;garbage&lt;/b&gt;"), std::string::npos);
+  EXPECT_EQ(html.find(">重试</a>"), std::string::npos);
+}
+
 TEST(LoadFailureNotice, TextStandsInTheVisibleArea) {
   const std::string html = LoadFailureNoticeHtml({.address = "http://a/", .reason = "r"}, {3, 65, 785, 398});
   EXPECT_NE(html.find("left:3px;top:65px;width:785px;height:398px"), std::string::npos);
