@@ -2,8 +2,6 @@
 
 #include <webkit2/webkit2.h>
 
-#include "platform/proxy_settings.h"
-
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -82,13 +80,14 @@ constexpr const char* kDbusProxy = "/usr/bin/xdg-dbus-proxy";
 
 std::optional<std::string> WhySandboxCannotStart() {
   if (!g_file_test(kDbusProxy, G_FILE_TEST_IS_EXECUTABLE)) return std::string(kDbusProxy) + " is missing";
-  const gchar* argv[] = {kBubblewrap, "--unshare-all", "--die-with-parent", "--ro-bind", "/", "/", "true", nullptr};
+  const gchar* argv[] = {kBubblewrap, "--unshare-all", "--die-with-parent", "--ro-bind", "/", "/", "/bin/true", nullptr};
   gchar* error_output = nullptr;
   gint status = 0;
   GError* error = nullptr;
-  if (!g_spawn_sync(nullptr, const_cast<gchar**>(argv), nullptr,
-                    static_cast<GSpawnFlags>(G_SPAWN_STDOUT_TO_DEV_NULL | G_SPAWN_CLOEXEC_PIPES), nullptr, nullptr,
-                    nullptr, &error_output, &status, &error)) {
+  const auto flags =
+      static_cast<GSpawnFlags>(G_SPAWN_STDIN_FROM_DEV_NULL | G_SPAWN_STDOUT_TO_DEV_NULL | G_SPAWN_CLOEXEC_PIPES);
+  if (!g_spawn_sync(nullptr, const_cast<gchar**>(argv), nullptr, flags, nullptr, nullptr, nullptr, &error_output,
+                    &status, &error)) {
     std::string why = error->message;
     g_error_free(error);
     return why;

@@ -1,4 +1,4 @@
-// The web context that every embedded browser of the program shares: proxies
+// The web context that every embedded browser of the program shares: proxies,
 // cache model and sandbox, set up once before the first web view is made.
 #pragma once
 
