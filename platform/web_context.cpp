@@ -1,5 +1,6 @@
 #include "platform/web_context.h"
 
+#include <sys/un.h>
 #include <webkit2/webkit2.h>
 
 #include <cstdlib>
@@ -74,12 +75,20 @@ void ApplyCacheModel() {
 // WebKit runs the bubblewrap and D-Bus proxy it was built with, and when
 // either cannot start it ends the program (g_error) at the first page. So the
 // sandbox is turned on only after bubblewrap has shown that it can make one
-// here: it may be missing, or refuse where user namespaces are off.
+// here (it may be missing, or refuse where user namespaces are off) and the
+// proxies' sockets can be made.
 constexpr const char* kBubblewrap = "/usr/bin/bwrap";
 constexpr const char* kDbusProxy = "/usr/bin/xdg-dbus-proxy";
 
+// The D-Bus proxies' sockets lie in the user's runtime folder, the longest as
+// this, and a socket's path must fit a sockaddr_un.
+constexpr std::string_view kLongestProxySocket = "/webkitgtk/a11y-proxy-XXXXXX";
+
 std::optional<std::string> WhySandboxCannotStart() {
   if (!g_file_test(kDbusProxy, G_FILE_TEST_IS_EXECUTABLE)) return std::string(kDbusProxy) + " is missing";
+  const std::string runtime = g_get_user_runtime_dir();
+  if (runtime.size() + kLongestProxySocket.size() >= sizeof(sockaddr_un::sun_path))
+    return "the runtime folder's path is too long for its sockets: " + runtime;
   const gchar* argv[] = {kBubblewrap, "--unshare-all", "--die-with-parent", "--ro-bind", "/", "/", "/bin/true", nullptr};
   gchar* error_output = nullptr;
   gint status = 0;

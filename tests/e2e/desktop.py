@@ -5,6 +5,7 @@ Everything here waits for conditions by polling with generous timeouts;
 nothing measures how long anything takes.
 """
 
+import atexit
 import http.server
 import io
 import json
@@ -16,6 +17,7 @@ import signal
 import socket
 import struct
 import subprocess
+import tempfile
 import threading
 import time
 import urllib.parse
@@ -686,13 +688,22 @@ def base_env(display_env, home):
     env = {k: v for k, v in os.environ.items()
            if k.lower() not in dropped and not k.startswith(("XDG_", "WAYLAND", "GDK_", "GTK_", "WEBKIT_"))}
     env.update(display_env)
-    for sub in ("cache", "config", "data", "runtime"):
+    for sub in ("cache", "config", "data"):
         (Path(home) / sub).mkdir(parents=True, exist_ok=True)
-    os.chmod(Path(home) / "runtime", 0o700)
     env.update(HOME=str(home), XDG_CACHE_HOME=f"{home}/cache", XDG_CONFIG_HOME=f"{home}/config",
-               XDG_DATA_HOME=f"{home}/data", XDG_RUNTIME_DIR=f"{home}/runtime",
+               XDG_DATA_HOME=f"{home}/data", XDG_RUNTIME_DIR=short_runtime_dir(),
                GDK_BACKEND="x11", LANG="C.UTF-8", LC_ALL="C.UTF-8")
     return env
+
+
+def short_runtime_dir():
+    """A private runtime folder with a short path, as a desktop's /run/user/N:
+    sockets go there (WebKit's sandbox puts its D-Bus proxies' there), and a
+    socket's path must fit 107 bytes, which a folder deep in pytest's
+    temporary tree can pass.  It goes when the tests end."""
+    path = tempfile.mkdtemp(prefix="lanling-run-", dir="/tmp")
+    atexit.register(shutil.rmtree, path, True)
+    return path
 
 
 def which_in(path, name):

@@ -229,12 +229,12 @@ BROKEN_BUBBLEWRAP = {
 }
 
 
-@pytest.mark.parametrize("broken", list(BROKEN_BUBBLEWRAP))
-def test_program_runs_without_the_sandbox_where_it_cannot_start(display, launch, proxy, tmp_path, broken):
-    # WebKit runs the bubblewrap it was built with: a private mount namespace
-    # puts a broken one in its place, for this program alone.
+def without_bubblewrap(tmp_path, broken):
+    """A script that runs the program with a broken bubblewrap in place of
+    /usr/bin/bwrap, the one WebKit was built to run, in a private mount
+    namespace; None where this user cannot make one."""
     if subprocess.run(["unshare", "--mount", "--propagation", "private", "true"], capture_output=True).returncode:
-        pytest.skip("needs the right to make a mount namespace (root)")
+        return None
     fake = tmp_path / "bwrap"
     fake.write_text(BROKEN_BUBBLEWRAP[broken])
     fake.chmod(0o755 if BROKEN_BUBBLEWRAP[broken] else 0o644)
@@ -242,7 +242,22 @@ def test_program_runs_without_the_sandbox_where_it_cannot_start(display, launch,
     script.write_text(f"#!/bin/sh\nexec unshare --mount --propagation private "
                       f"sh -c 'mount --bind \"$0\" /usr/bin/bwrap && exec \"$1\"' '{fake}' '{LANLING}'\n")
     script.chmod(0o755)
-    program, window = start(launch, tmp_path, MAIN, proxy.url, executable=script)
+    return script
+
+
+@pytest.mark.parametrize("cause", [*BROKEN_BUBBLEWRAP, "runtime folder too deep for sockets"])
+def test_program_runs_without_the_sandbox_where_it_cannot_start(display, launch, proxy, tmp_path, cause):
+    executable, extra_env = None, None
+    if cause in BROKEN_BUBBLEWRAP:
+        executable = without_bubblewrap(tmp_path, cause)
+        if executable is None:
+            pytest.skip("needs the right to make a mount namespace (root)")
+    else:
+        # The sandbox's D-Bus proxies cannot make their sockets in it.
+        runtime = tmp_path / ("r" * 90)
+        runtime.mkdir(mode=0o700)
+        extra_env = {"XDG_RUNTIME_DIR": str(runtime)}
+    program, window = start(launch, tmp_path, MAIN, proxy.url, extra_env=extra_env, executable=executable)
     proxy.wait_request(lambda r: r.path == "/played", what="the page to report the tone playing")
     wait_for(lambda: page_shown(display, window, MAIN), what="the page shown")
     assert program.proc.poll() is None, program.log()
