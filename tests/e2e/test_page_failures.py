@@ -95,10 +95,6 @@ def click_retry(display, window, retry):
     display.click(window.x + retry[0], window.y + retry[1])
 
 
-def page_requests(proxy, page):
-    return proxy.count(page)
-
-
 # ---------------------------------------------------------------------------
 # Loads that fail, in every window with a browser
 # ---------------------------------------------------------------------------
@@ -115,10 +111,10 @@ def test_failed_load_shows_the_notice_and_retry_loads_again(display, launch, tmp
         # The site is back: a real click on "重试" asks for the page again and shows it.
         if proxy is None:
             proxy = RecordingProxy(port=unused_port)
-        before = page_requests(proxy, seen.page)
+        before = proxy.count(seen.page)
         proxy.mode = "page"
         click_retry(display, window, retry)
-        wait_for(lambda: page_requests(proxy, seen.page) > before, what="the page asked for again")
+        wait_for(lambda: proxy.count(seen.page) > before, what="the page asked for again")
         wait_for(lambda: page_shown(display, window, seen), what="the page shown after the retry")
         assert program.proc.poll() is None, program.log()
     finally:
@@ -133,10 +129,10 @@ def test_site_that_never_answers_shows_the_notice(display, launch, tmp_path):
         proxy.wait_request(lambda r: r.url == START_PAGE, what="the start page request")
         retry = wait_notice(display, window, MAIN, timeout=NO_ANSWER_TIMEOUT).retry
         assert retry, "the notice has no retry button"
-        before = page_requests(proxy, START_PAGE)
+        before = proxy.count(START_PAGE)
         proxy.mode = "page"
         click_retry(display, window, retry)
-        wait_for(lambda: page_requests(proxy, START_PAGE) > before, what="the page asked for again")
+        wait_for(lambda: proxy.count(START_PAGE) > before, what="the page asked for again")
         wait_for(lambda: page_shown(display, window, MAIN), what="the page shown after the retry")
         assert program.proc.poll() is None, program.log()
     finally:
@@ -183,7 +179,7 @@ def test_killed_web_process_brings_the_page_and_its_music_back(display, program,
     killed = kill_web_processes(program)
     recorder = SoundRecorder(sound_server)
     try:
-        wait_for(lambda: page_requests(proxy, START_PAGE) >= 2, what="the page asked for again")
+        wait_for(lambda: proxy.count(START_PAGE) >= 2, what="the page asked for again")
         wait_for(lambda: sum(1 for r in proxy.snapshot() if r.path == "/played") >= 2,
                  what="the page to report the tone playing again")
         wait_for(lambda: recorder.tone_blocks(440) >= 10, what="the 440 Hz tone on the sound server again")
@@ -199,14 +195,14 @@ def test_web_process_killed_twice_in_a_row_shows_the_notice(display, program, pr
     kill_web_processes(program)
     # The next one is killed once it runs the page again: WebKit itself ends the
     # program when a sandboxed web process dies before it has reported in.
-    wait_for(lambda: page_requests(proxy, START_PAGE) >= 2, what="the page asked for again")
+    wait_for(lambda: proxy.count(START_PAGE) >= 2, what="the page asked for again")
     kill_web_processes(program)
     retry = wait_notice(display, program.window, MAIN).retry
     assert retry, "the notice has no retry button"
     assert program.proc.poll() is None, program.log()
-    before = page_requests(proxy, START_PAGE)
+    before = proxy.count(START_PAGE)
     click_retry(display, program.window, retry)
-    wait_for(lambda: page_requests(proxy, START_PAGE) > before, what="the page asked for again")
+    wait_for(lambda: proxy.count(START_PAGE) > before, what="the page asked for again")
     wait_for(lambda: page_shown(display, program.window, MAIN), what="the page shown after the retry")
 
 
