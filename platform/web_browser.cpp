@@ -5,6 +5,7 @@
 #include "common/browser_state.h"
 #include "platform/downloads.h"
 #include "platform/page_policy.h"
+#include "platform/page_load_guard.h"
 #include "platform/text.h"
 #include "platform/web_context.h"
 
@@ -13,7 +14,7 @@ namespace lanling::platform {
 WebBrowserControl::WebBrowserControl(const ControlDefinition& definition, OpenElsewhere open_elsewhere)
     : open_elsewhere_(std::move(open_elsewhere)),
       dispatch_([this](const std::u16string& address) {
-        webkit_web_view_load_uri(view_, Utf16ToUtf8(address).c_str());
+        guard_->Load(Utf16ToUtf8(address));
       }) {
   ConfigureWebContextOnce();
 
@@ -31,15 +32,19 @@ WebBrowserControl::WebBrowserControl(const ControlDefinition& definition, OpenEl
 
   ApplyPagePolicy(view_, open_elsewhere_);
   GuardDownloads(view_);
+  guard_ = std::make_unique<PageLoadGuard>(view_, PixelRect{0, 0, width_, height_});
   gtk_widget_set_size_request(GTK_WIDGET(view_), width_, height_);
 }
 
 WebBrowserControl::~WebBrowserControl() {
+  guard_.reset();
   g_signal_handlers_disconnect_by_data(view_, this);
   g_object_unref(view_);
 }
 
 GtkWidget* WebBrowserControl::widget() const { return GTK_WIDGET(view_); }
+
+void WebBrowserControl::ShowNoticesWithin(const PixelRect& area) { guard_->SetNoticeArea(area); }
 
 void WebBrowserControl::Invoke(std::int32_t dispatch_id, std::span<const Variant> arguments) {
   dispatch_.Invoke(dispatch_id, arguments);

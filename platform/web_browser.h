@@ -1,19 +1,23 @@
 // The embedded web browser: a WebKit web view that starts with its stored
 // size and no page, and is driven as an automation object (member 104,
-// Navigate). The program watches none of its events.
+// Navigate). Its page loads are watched so that failures show a notice.
 #pragma once
 
 #include <gtk/gtk.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "common/window_model.h"
 #include "platform/browser_dispatch.h"
+#include "platform/client_area.h"
 
 typedef struct _WebKitWebView WebKitWebView;
 
 namespace lanling::platform {
+
+class PageLoadGuard;
 
 class WebBrowserControl : public AutomationObject {
  public:
@@ -32,6 +36,9 @@ class WebBrowserControl : public AutomationObject {
   int width() const { return width_; }
   int height() const { return height_; }
 
+  // Where the window shows the page, in its coordinates: notices go there.
+  void ShowNoticesWithin(const PixelRect& area);
+
   void Invoke(std::int32_t dispatch_id, std::span<const Variant> arguments) override;
 
  private:
@@ -40,6 +47,7 @@ class WebBrowserControl : public AutomationObject {
   int height_ = 0;
   OpenElsewhere open_elsewhere_;
   BrowserDispatch dispatch_;
+  std::unique_ptr<PageLoadGuard> guard_;
 };
 
 }  // namespace lanling::platform

@@ -5,6 +5,7 @@ Everything here waits for conditions by polling with generous timeouts;
 nothing measures how long anything takes.
 """
 
+import atexit
 import http.server
 import io
 import json
@@ -16,6 +17,7 @@ import signal
 import socket
 import struct
 import subprocess
+import tempfile
 import threading
 import time
 import urllib.parse
@@ -90,6 +92,20 @@ def descendants(pid):
             found.append(child)
             todo.append(child)
     return found
+
+
+def command_line(pid):
+    """A process's arguments, or [] once it is gone."""
+    try:
+        return Path(f"/proc/{pid}/cmdline").read_bytes().decode(errors="replace").split("\0")[:-1]
+    except OSError:
+        return []
+
+
+def processes_named(pid, name):
+    """The live processes below pid whose program file is called name."""
+    return [p for p in descendants(pid)
+            if (argv := command_line(p)) and Path(argv[0]).name == name and alive(p)]
 
 
 def alive(pid):
@@ -451,16 +467,22 @@ class RecordingProxy:
 
     mode "page": the player page for any address, the tone for .../tone.wav,
     and what serve() was given for its address or path;
-    mode "bad gateway": 502 for everything.  Every request is recorded.
+    mode "bad gateway": 502 for everything;
+    mode "hang up": the connection closed with no answer;
+    mode "silent": no answer at all, the connection held open.
+    Every request is recorded; the mode may change while it runs.  port 0
+    takes a free port.
     """
     mode: str = "page"
     requests: list = field(default_factory=list)
     pages: dict = field(default_factory=dict)
     lifetime: float = 900
+    port: int = 0
 
     def __post_init__(self):
         self.tone = make_tone()
         self.lock = threading.Lock()
+        self.stopped = threading.Event()
         proxy = self
 
         class Handler(http.server.BaseHTTPRequestHandler):
@@ -475,7 +497,15 @@ class RecordingProxy:
                 length = int(self.headers.get("Content-Length") or 0)
                 if length:
                     self.rfile.read(length)
-                if proxy.mode != "page":
+                mode = proxy.mode
+                if mode == "silent":
+                    proxy.stopped.wait()
+                    self.close_connection = True
+                    return
+                if mode == "hang up":
+                    self.close_connection = True
+                    return
+                if mode != "page":
                     self.reply(502, "text/plain", b"bad gateway\n")
                     return
                 path = urllib.parse.urlsplit(self.path).path
@@ -514,7 +544,7 @@ class RecordingProxy:
 
             do_GET = do_HEAD = do_POST = do_PUT = do_OPTIONS = do_CONNECT = answer
 
-        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", self.port), Handler)
         self.server.daemon_threads = True
         self.port = self.server.server_address[1]
         self.url = f"http://127.0.0.1:{self.port}"
@@ -534,6 +564,7 @@ class RecordingProxy:
 
     def stop(self):
         self.timer.cancel()
+        self.stopped.set()
         self.server.shutdown()
         self.server.server_close()
 
@@ -657,13 +688,22 @@ def base_env(display_env, home):
     env = {k: v for k, v in os.environ.items()
            if k.lower() not in dropped and not k.startswith(("XDG_", "WAYLAND", "GDK_", "GTK_", "WEBKIT_"))}
     env.update(display_env)
-    for sub in ("cache", "config", "data", "runtime"):
+    for sub in ("cache", "config", "data"):
         (Path(home) / sub).mkdir(parents=True, exist_ok=True)
-    os.chmod(Path(home) / "runtime", 0o700)
     env.update(HOME=str(home), XDG_CACHE_HOME=f"{home}/cache", XDG_CONFIG_HOME=f"{home}/config",
-               XDG_DATA_HOME=f"{home}/data", XDG_RUNTIME_DIR=f"{home}/runtime",
+               XDG_DATA_HOME=f"{home}/data", XDG_RUNTIME_DIR=short_runtime_dir(),
                GDK_BACKEND="x11", LANG="C.UTF-8", LC_ALL="C.UTF-8")
     return env
+
+
+def short_runtime_dir():
+    """A private runtime folder with a short path, as a desktop's /run/user/N:
+    sockets go there (WebKit's sandbox puts its D-Bus proxies' there), and a
+    socket's path must fit 107 bytes, which a folder deep in pytest's
+    temporary tree can pass.  It goes when the tests end."""
+    path = tempfile.mkdtemp(prefix="lanling-run-", dir="/tmp")
+    atexit.register(shutil.rmtree, path, True)
+    return path
 
 
 def which_in(path, name):
