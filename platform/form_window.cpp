@@ -11,6 +11,7 @@
 #include "platform/picture_button.h"
 #include "platform/pictures.h"
 #include "platform/system_colours.h"
+#include "platform/visible_page_area.h"
 #include "platform/web_browser.h"
 #include "platform/start_program.h"
 
@@ -164,6 +165,7 @@ GtkWidget* GtkForm::BuildWindowedControl(const ControlDefinition& control) {
   switch (control.kind) {
     case ControlKind::WebBrowser: {
       auto browser = std::make_unique<WebBrowserControl>(control, OpenInSystemBrowser);
+      browser->ShowNoticesWithin(VisiblePageArea(definition_, control));
       GtkWidget* host = NewHost(browser->width(), browser->height());
       gtk_container_add(GTK_CONTAINER(host), browser->widget());
       focusable_[&control] = browser->widget();
