@@ -330,7 +330,8 @@ void GtkForm::DrawLabel(cairo_t* cr, const ControlDefinition& label) {
 GtkForm::ClientPoint GtkForm::ClientPointOf(const GdkEventButton* event) const {
   int origin_x = 0, origin_y = 0;
   gdk_window_get_origin(gtk_layout_get_bin_window(GTK_LAYOUT(client_)), &origin_x, &origin_y);
-  return {static_cast<int>(std::floor(event->x_root)) - origin_x, static_cast<int>(std::floor(event->y_root)) - origin_y};
+  return {static_cast<int>(std::floor(event->x_root)) - origin_x,
+          static_cast<int>(std::floor(event->y_root)) - origin_y};
 }
 
 gboolean GtkForm::OnButtonPress(GtkWidget*, GdkEventButton* event, GtkForm* self) {

@@ -183,23 +183,24 @@ WAYLAND_NOTICE = "lanling: no X server reachable"
 
 
 @pytest.fixture
-def wayland_compositor(tmp_path):
-    """weston on its headless back end; the address of its socket."""
+def wayland_session(tmp_path):
+    """weston on its headless back end; the variables through which a Wayland
+    session names it (its socket in the session's runtime directory)."""
     if shutil.which("weston") is None:
         pytest.fail("the Wayland tests need Debian's weston")
-    env = base_env({}, tmp_path / "weston-home")
+    env = base_env({}, tmp_path / "session")
     env.pop("DISPLAY", None)
-    socket = os.path.join(env["XDG_RUNTIME_DIR"], "lanling-test")
-    with background_server(["weston", "--backend=headless-backend.so", "--socket=lanling-test", "--idle-time=0"],
+    runtime = env["XDG_RUNTIME_DIR"]
+    socket = os.path.join(runtime, "wayland-1")
+    with background_server(["weston", "--backend=headless-backend.so", "--socket=wayland-1", "--idle-time=0"],
                            env, tmp_path / "weston.log", ready=lambda: os.path.exists(socket),
                            what="weston to listen"):
-        yield socket
+        yield {"XDG_RUNTIME_DIR": runtime, "WAYLAND_DISPLAY": "wayland-1", "GDK_BACKEND": None}
 
 
-def test_with_wayland_beside_x_the_window_is_on_the_x_server(display, launch, proxy, wayland_compositor):
+def test_with_wayland_beside_x_the_window_is_on_the_x_server(display, launch, proxy, wayland_session):
     # As a Wayland session has it: both displays named, no backend chosen.
-    program = launch(proxy_url=proxy.url, path="/usr/bin:/bin",
-                     extra_env={"WAYLAND_DISPLAY": wayland_compositor, "GDK_BACKEND": None})
+    program = launch(proxy_url=proxy.url, path="/usr/bin:/bin", extra_env=wayland_session)
     program.window = program.wait_main_window()
     info = display.info(program.window.id)
     assert abs(info.x - (SCREEN_WIDTH - MAIN_WIDTH) / 2) <= 1, info
@@ -210,10 +211,8 @@ def test_with_wayland_beside_x_the_window_is_on_the_x_server(display, launch, pr
     assert WAYLAND_NOTICE not in program.log()
 
 
-def test_with_wayland_alone_the_program_runs_and_says_what_it_cannot_keep(display, launch, proxy,
-                                                                           wayland_compositor):
-    program = launch(proxy_url=proxy.url, path="/usr/bin:/bin",
-                     extra_env={"WAYLAND_DISPLAY": wayland_compositor, "GDK_BACKEND": None, "DISPLAY": None})
+def test_with_wayland_alone_the_program_runs_and_says_what_it_cannot_keep(display, launch, proxy, wayland_session):
+    program = launch(proxy_url=proxy.url, path="/usr/bin:/bin", extra_env={**wayland_session, "DISPLAY": None})
     proxy.wait_request(lambda r: r.url == START_PAGE, what="the start page request")
     time.sleep(2)  # a second notice would come now
     assert program.proc.poll() is None, program.log()
