@@ -1,5 +1,5 @@
 // lanling: the music site's player as a window of its own.
-#include "common/project.h"
+#include "project.h"
 #include "platform/gtk_runtime.h"
 
 int main() { lanling::platform::RunProject(lanling::Project()); }

@@ -1,10 +1,12 @@
 #include "platform/form_window.h"
 
+#include <cmath>
 #include <functional>
 #include <limits>
 
 #include "platform/caption_bar.h"
 #include "platform/client_area.h"
+#include "platform/frame_placement.h"
 #include "platform/label_text.h"
 #include "platform/picture_button.h"
 #include "platform/pictures.h"
@@ -44,12 +46,48 @@ void FitButtonToItsBox(GtkWidget* button) {
                                  GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
 }
 
+// A push button clicks on a left click or the space bar only: GTK would also
+// press a focused button on Return and Enter, as though it were the default.
+gboolean SwallowEnterKeys(GtkWidget*, GdkEventKey* event, gpointer) {
+  switch (event->keyval) {
+    case GDK_KEY_Return:
+    case GDK_KEY_KP_Enter:
+    case GDK_KEY_ISO_Enter:
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
 gboolean FillWithColour(GtkWidget* widget, cairo_t* cr, gpointer colour) {
   const GdkRGBA rgba = ResolveColour(widget, *static_cast<const ColourValue*>(colour));
   gdk_cairo_set_source_rgba(cr, &rgba);
   cairo_paint(cr);
   if (GtkWidget* child = gtk_bin_get_child(GTK_BIN(widget))) gtk_container_propagate_draw(GTK_CONTAINER(widget), child, cr);
   return TRUE;
+}
+
+// What the window manager may do with a window. A framed window can be moved
+// by its title bar and closed; its buttons follow MinButton and MaxButton. A
+// window without a frame has nothing to drag it by and keeps its place: the
+// window manager may only close it.
+void SetWindowManagerHints(GdkWindow* gdk_window, const WindowDefinition& definition) {
+  if (definition.border_style == BorderStyle::None) {
+    gdk_window_set_functions(gdk_window, GDK_FUNC_CLOSE);
+    return;
+  }
+  auto functions = static_cast<GdkWMFunction>(GDK_FUNC_MOVE | GDK_FUNC_CLOSE);
+  auto decorations = static_cast<GdkWMDecoration>(GDK_DECOR_BORDER | GDK_DECOR_TITLE | GDK_DECOR_MENU);
+  if (definition.min_button.value_or(true)) {
+    functions = static_cast<GdkWMFunction>(functions | GDK_FUNC_MINIMIZE);
+    decorations = static_cast<GdkWMDecoration>(decorations | GDK_DECOR_MINIMIZE);
+  }
+  if (definition.max_button.value_or(true)) {
+    functions = static_cast<GdkWMFunction>(functions | GDK_FUNC_MAXIMIZE);
+    decorations = static_cast<GdkWMDecoration>(decorations | GDK_DECOR_MAXIMIZE);
+  }
+  gdk_window_set_functions(gdk_window, functions);
+  gdk_window_set_decorations(gdk_window, decorations);
 }
 
 }  // namespace
@@ -85,6 +123,7 @@ GtkForm::GtkForm(const WindowDefinition& definition, Events& events)
 
   BuildControls();
 
+  g_signal_connect(window_, "realize", G_CALLBACK(OnRealize), this);
   g_signal_connect(window_, "notify::is-active", G_CALLBACK(OnActiveChanged), this);
   g_signal_connect(window_, "destroy", G_CALLBACK(OnDestroy), this);
 }
@@ -146,6 +185,7 @@ GtkWidget* GtkForm::BuildWindowedControl(const ControlDefinition& control) {
       GtkWidget* button = gtk_button_new_with_label(std::string(control.caption.value_or("")).c_str());
       gtk_widget_set_size_request(button, box.width, box.height);
       FitButtonToItsBox(button);
+      g_signal_connect(button, "key-press-event", G_CALLBACK(SwallowEnterKeys), nullptr);
       auto* click = new std::function<void()>([this, name = control.name] { events_.Raise(*this, name, EventKind::Click); });
       g_signal_connect_data(button, "clicked", G_CALLBACK(+[](GtkButton*, std::function<void()>* f) { (*f)(); }), click,
                             [](gpointer f, GClosure*) { delete static_cast<std::function<void()>*>(f); },
@@ -168,24 +208,11 @@ GtkWidget* GtkForm::BuildWindowedControl(const ControlDefinition& control) {
 }
 
 void GtkForm::Show() {
-  if (definition_.border_style != BorderStyle::None) {
-    gtk_widget_realize(GTK_WIDGET(window_));
-    GdkWindow* gdk_window = gtk_widget_get_window(GTK_WIDGET(window_));
-    auto functions = static_cast<GdkWMFunction>(GDK_FUNC_MOVE | GDK_FUNC_CLOSE);
-    auto decorations = static_cast<GdkWMDecoration>(GDK_DECOR_BORDER | GDK_DECOR_TITLE | GDK_DECOR_MENU);
-    if (definition_.min_button.value_or(true)) {
-      functions = static_cast<GdkWMFunction>(functions | GDK_FUNC_MINIMIZE);
-      decorations = static_cast<GdkWMDecoration>(decorations | GDK_DECOR_MINIMIZE);
-    }
-    if (definition_.max_button.value_or(true)) {
-      functions = static_cast<GdkWMFunction>(functions | GDK_FUNC_MAXIMIZE);
-      decorations = static_cast<GdkWMDecoration>(decorations | GDK_DECOR_MAXIMIZE);
-    }
-    gdk_window_set_functions(gdk_window, functions);
-    gdk_window_set_decorations(gdk_window, decorations);
-  }
   // The program's windows have no owner: centred on the screen.
-  if (definition_.start_up_position == 1) gtk_window_set_position(window_, GTK_WIN_POS_CENTER);
+  if (definition_.start_up_position == 1) {
+    const PixelRect client = ClientRect(definition_);
+    PlaceCentredOnScreen(window_, client.width, client.height);
+  }
   gtk_widget_show_all(GTK_WIDGET(window_));
   StackWindowedControls();
   FocusFirstInTabOrder();
@@ -243,6 +270,11 @@ void GtkForm::OnDestroy(GtkWidget*, GtkForm* self) {
   self->events_.Closed(*self);
 }
 
+// The window manager reads the hints when the window is first shown.
+void GtkForm::OnRealize(GtkWidget* widget, GtkForm* self) {
+  SetWindowManagerHints(gtk_widget_get_window(widget), self->definition_);
+}
+
 void GtkForm::OnActiveChanged(GObject*, GParamSpec*, GtkForm* self) {
   if (self->window_ != nullptr && gtk_window_is_active(self->window_)) self->events_.Activated(*self);
 }
@@ -291,10 +323,22 @@ void GtkForm::DrawLabel(cairo_t* cr, const ControlDefinition& label) {
   g_object_unref(layout);
 }
 
+// A click reaches the client area through whichever window lay under the
+// pointer (a frame's own window hands on what it does not take), with the
+// coordinates of that window: measured from the screen, the point is the
+// client area's own.
+GtkForm::ClientPoint GtkForm::ClientPointOf(const GdkEventButton* event) const {
+  int origin_x = 0, origin_y = 0;
+  gdk_window_get_origin(gtk_layout_get_bin_window(GTK_LAYOUT(client_)), &origin_x, &origin_y);
+  return {static_cast<int>(std::floor(event->x_root)) - origin_x,
+          static_cast<int>(std::floor(event->y_root)) - origin_y};
+}
+
 gboolean GtkForm::OnButtonPress(GtkWidget*, GdkEventButton* event, GtkForm* self) {
   if (event->type != GDK_BUTTON_PRESS) return FALSE;
   if (event->button != GDK_BUTTON_PRIMARY && event->button != GDK_BUTTON_SECONDARY) return FALSE;
-  const ControlDefinition* control = ControlAt(self->definition_, static_cast<int>(event->x), static_cast<int>(event->y));
+  const ClientPoint at = self->ClientPointOf(event);
+  const ControlDefinition* control = ControlAt(self->definition_, at.x, at.y);
   self->pressed_label_ = control != nullptr && control->kind == ControlKind::Label ? control : nullptr;
   self->pressed_button_ = event->button;
   return self->pressed_label_ != nullptr;
@@ -304,7 +348,8 @@ gboolean GtkForm::OnButtonRelease(GtkWidget*, GdkEventButton* event, GtkForm* se
   const ControlDefinition* pressed = self->pressed_label_;
   self->pressed_label_ = nullptr;
   if (pressed == nullptr || event->button != self->pressed_button_) return FALSE;
-  const ControlDefinition* control = ControlAt(self->definition_, static_cast<int>(event->x), static_cast<int>(event->y));
+  const ClientPoint at = self->ClientPointOf(event);
+  const ControlDefinition* control = ControlAt(self->definition_, at.x, at.y);
   if (control == pressed) self->events_.Raise(*self, control->name, EventKind::Click);
   return TRUE;
 }

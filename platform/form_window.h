@@ -63,9 +63,16 @@ class GtkForm final : public FormWindow {
   void DrawWindowless(cairo_t* cr);
   void DrawLabel(cairo_t* cr, const ControlDefinition& label);
 
+  struct ClientPoint {
+    int x = 0;
+    int y = 0;
+  };
+  ClientPoint ClientPointOf(const GdkEventButton* event) const;
+
   static gboolean OnDraw(GtkWidget* widget, cairo_t* cr, GtkForm* self);
   static gboolean OnButtonPress(GtkWidget* widget, GdkEventButton* event, GtkForm* self);
   static gboolean OnButtonRelease(GtkWidget* widget, GdkEventButton* event, GtkForm* self);
+  static void OnRealize(GtkWidget* widget, GtkForm* self);
   static void OnActiveChanged(GObject* object, GParamSpec* spec, GtkForm* self);
   static void OnDestroy(GtkWidget* widget, GtkForm* self);
 

@@ -18,6 +18,9 @@
 #include "platform/text.h"
 #include "platform/webkit_workarounds.h"
 
+// Last: Xlib's macros would clash with the names above.
+#include <gdk/gdkx.h>
+
 namespace lanling::platform {
 namespace {
 
@@ -150,11 +153,22 @@ class GtkFormsRuntime final : public FormsRuntime, public GtkForm::Events {
 }  // namespace
 
 void RunProject(const ProjectDescription& project) {
+  // Only on an X server can a program place its windows, keep one off the
+  // taskbar and put the caption bar of a minimized window where it belongs.
+  // So X is taken wherever one is reachable (on a Wayland desktop, XWayland)
+  // and Wayland only where none is. A GDK_BACKEND that the user set still
+  // decides: that is a choice made on purpose.
+  gdk_set_allowed_backends("x11,*");
   if (!gtk_init_check(nullptr, nullptr)) {
     std::fprintf(stderr, "lanling: cannot open the display\n");
     std::exit(EXIT_FAILURE);
   }
-  ApplyWebKitWorkarounds(gdk_display_get_default());
+  GdkDisplay* display = gdk_display_get_default();
+  if (!GDK_IS_X11_DISPLAY(display))
+    std::fprintf(stderr,
+                 "lanling: no X server reachable, so the windows are on Wayland, where their places and the player "
+                 "window's missing taskbar button cannot be kept\n");
+  ApplyWebKitWorkarounds(display);
   static GtkFormsRuntime runtime(project);
   runtime.Run();
 }

@@ -4,6 +4,9 @@
 
 #include "common/forms_runtime.h"
 
+// Last: Xlib's macros would clash with the names above.
+#include <gdk/gdkx.h>
+
 namespace lanling::platform {
 namespace {
 
@@ -56,11 +59,41 @@ GtkWidget* IconWidget(std::uint32_t style) {
   return nullptr;
 }
 
+// The box is modal and has no taskbar button: minimized, it could only be
+// found again with the window switcher, while the windows behind it ignore
+// every click. So it does not stay minimized.
+gboolean ComeBackWhenMinimized(GtkWidget* widget, GdkEventWindowState* event, gpointer) {
+  if ((event->changed_mask & event->new_window_state & GDK_WINDOW_STATE_ICONIFIED) != 0)
+    gtk_window_present(GTK_WINDOW(widget));
+  return FALSE;
+}
+
+// The time of the user's last key press or click in the program.
+guint32 UserTime(GtkWidget* widget) {
+  GdkDisplay* display = gtk_widget_get_display(widget);
+  if (GDK_IS_X11_DISPLAY(display)) return gdk_x11_display_get_user_time(display);
+  return gtk_get_current_event_time();
+}
+
+// The program's window that has the focus as the box opens; it gets it back
+// once the box has closed.
+GtkWindow* ActiveToplevel() {
+  GList* toplevels = gtk_window_list_toplevels();
+  GtkWindow* active = nullptr;
+  for (GList* item = toplevels; item != nullptr && active == nullptr; item = item->next)
+    if (gtk_window_is_active(GTK_WINDOW(item->data))) active = GTK_WINDOW(item->data);
+  g_list_free(toplevels);
+  return active;
+}
+
 }  // namespace
 
 std::int32_t RunMessageBox(GtkWindow* parent, const std::string& prompt, std::uint32_t style,
                            const std::string& title) {
   if ((style & 0x0F) != 0) throw errors::InvalidCall();  // only the OK button is offered
+
+  GtkWindow* was_active = ActiveToplevel();
+  if (was_active != nullptr) g_object_add_weak_pointer(G_OBJECT(was_active), reinterpret_cast<gpointer*>(&was_active));
 
   GtkWidget* dialog = gtk_dialog_new();
   GtkWindow* window = GTK_WINDOW(dialog);
@@ -98,9 +131,19 @@ std::int32_t RunMessageBox(GtkWindow* parent, const std::string& prompt, std::ui
   gtk_widget_realize(dialog);
   gdk_window_set_functions(gtk_widget_get_window(dialog), static_cast<GdkWMFunction>(GDK_FUNC_MOVE | GDK_FUNC_CLOSE));
   gtk_widget_grab_focus(ok);
+  g_signal_connect(dialog, "window-state-event", G_CALLBACK(ComeBackWhenMinimized), nullptr);
 
   gtk_dialog_run(GTK_DIALOG(dialog));
   gtk_widget_destroy(dialog);
+
+  // The window manager would hand the focus to whatever it likes; the window
+  // that had it gets it back. The time of the key or click that closed the
+  // box lets a window manager that guards against windows stealing the focus
+  // see this as the user's doing.
+  if (was_active != nullptr) {
+    g_object_remove_weak_pointer(G_OBJECT(was_active), reinterpret_cast<gpointer*>(&was_active));
+    gtk_window_present_with_time(was_active, UserTime(GTK_WIDGET(was_active)));
+  }
   return kMessageBoxOk;
 }
 

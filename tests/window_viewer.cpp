@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "common/forms_runtime.h"
-#include "common/project.h"
+#include "project.h"
 #include "platform/gtk_runtime.h"
 
 namespace {

@@ -13,8 +13,8 @@ import subprocess
 
 import pytest
 
-from desktop import (LANLING, TIMEOUT, TITLE, Display, FakeOpener, Program, RecordingProxy, base_env, free_port,
-                     stop_process_tree, wait_for)
+from desktop import (LANLING, TIMEOUT, TITLE, Display, FakeOpener, Program, RecordingProxy, background_server, base_env,
+                     free_port, stop_process_tree, wait_for)
 
 
 
@@ -86,24 +86,15 @@ def sound_server(display, tmp_path_factory):
     env = base_env({}, root / "home")
     env.update(XDG_RUNTIME_DIR=str(runtime), PULSE_RUNTIME_PATH=str(runtime / "pulse"),
                DBUS_SESSION_BUS_ADDRESS=display.env["DBUS_SESSION_BUS_ADDRESS"])
-    log = open(root / "pulseaudio.log", "wb")
-    server = subprocess.Popen(["pulseaudio", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
-                               "--use-pid-file=no", "-n", "--log-target=stderr",
-                               "-L", "module-null-sink sink_name=null",
-                               "-L", "module-native-protocol-unix auth-anonymous=1"],
-                              env=env, stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
-                              start_new_session=True)
     address = f"unix:{runtime}/pulse/native"
-    try:
-        wait_for(lambda: server.poll() is not None or subprocess.run(
-            ["pactl", "--server", address, "info"], capture_output=True).returncode == 0,
-            what="the sound server to start")
-        if server.poll() is not None:
-            pytest.fail("pulseaudio did not start:\n" + (root / "pulseaudio.log").read_text(errors="replace"))
+    argv = ["pulseaudio", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit", "--use-pid-file=no", "-n",
+            "--log-target=stderr", "-L", "module-null-sink sink_name=null",
+            "-L", "module-native-protocol-unix auth-anonymous=1"]
+    with background_server(argv, env, root / "pulseaudio.log",
+                           ready=lambda: subprocess.run(["pactl", "--server", address, "info"],
+                                                        capture_output=True).returncode == 0,
+                           what="the sound server to start"):
         yield address
-    finally:
-        stop_process_tree(server)
-        log.close()
 
 
 @pytest.fixture
@@ -139,7 +130,12 @@ def launch(display, sound_server, tmp_path):
         env["no_proxy"] = ""
         env["NO_PROXY"] = ""
         env["PATH"] = path if path is not None else os.environ.get("PATH", "/usr/bin:/bin")
-        env.update(extra_env or {})
+        # A value of None leaves the variable out.
+        for name, value in (extra_env or {}).items():
+            if value is None:
+                env.pop(name, None)
+            else:
+                env[name] = value
         program = Program(display, executable, env, workdir, main_title)
         programs.append(program)
         return program

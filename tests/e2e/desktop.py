@@ -6,6 +6,7 @@ nothing measures how long anything takes.
 """
 
 import atexit
+import contextlib
 import http.server
 import io
 import json
@@ -145,6 +146,23 @@ def stop_process_tree(proc, grace=10):
         wait_for(lambda: not any(alive(p) for p in below), timeout=grace, what="child processes to end")
     except AssertionError:
         kill_all(below, signal.SIGKILL)
+
+
+@contextlib.contextmanager
+def background_server(argv, env, log_path, ready, what):
+    """Runs a server for the length of a with block, from the moment ready()
+    is true; fails with the server's log if it ends before."""
+    log = open(log_path, "wb")
+    server = subprocess.Popen(argv, env=env, stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
+                              start_new_session=True)
+    try:
+        wait_for(lambda: server.poll() is not None or ready(), what=what)
+        if server.poll() is not None:
+            raise AssertionError(f"{argv[0]} did not start:\n" + Path(log_path).read_text(errors="replace"))
+        yield server
+    finally:
+        stop_process_tree(server)
+        log.close()
 
 
 # ---------------------------------------------------------------------------
@@ -293,6 +311,14 @@ class Display:
             return json.loads(value)
         except ValueError:
             return value[1:-1]
+
+    def active_window(self):
+        """The window the window manager calls active, or None."""
+        out = self.run("xprop", "-root", "_NET_ACTIVE_WINDOW").stdout.decode()
+        try:
+            return int(out.rsplit(" ", 1)[1], 16) or None
+        except (IndexError, ValueError):
+            return None
 
     def viewable_windows(self, title, pid=None):
         found = []

@@ -139,16 +139,8 @@ def window_ids(display, program):
     return set(display.search("--all", "--onlyvisible", "--pid", str(program.pid), "--name", "."))
 
 
-def active_window(display):
-    out = display.run("xprop", "-root", "_NET_ACTIVE_WINDOW").stdout.decode()
-    try:
-        return int(out.rsplit(" ", 1)[1], 16)
-    except (IndexError, ValueError):
-        return None
-
-
 def wait_active(display, window_id, what):
-    wait_for(lambda: active_window(display) == window_id, what=f"{what} to be the active window")
+    wait_for(lambda: display.active_window() == window_id, what=f"{what} to be the active window")
 
 
 def outer_frame(display, window_id):
@@ -163,6 +155,14 @@ def outer_frame(display, window_id):
         window = int(parent.group(1), 16)
     info = display.info(window)
     return info.x, info.y, info.width, info.height
+
+
+def assert_frame_centred(frame):
+    """The frame's outer rectangle stands in the middle of the screen (to the
+    pixel where the free space is odd)."""
+    x, y, width, height = frame
+    assert abs(x - (SCREEN_WIDTH - width) / 2) <= 0.5, frame
+    assert abs(y - (SCREEN_HEIGHT - height) / 2) <= 0.5, frame
 
 
 def move_frame(display, window_id, x, y):
@@ -266,9 +266,8 @@ def test_window_is_framed_fixed_size_centred_and_on_the_taskbar(display, viewer,
     actions = display.prop(info.id, "_NET_WM_ALLOWED_ACTIONS") or ""
     assert "_NET_WM_ACTION_RESIZE" not in actions and "_NET_WM_ACTION_MAXIMIZE" not in actions, actions
 
-    # Centred on the screen (the frame may push the client area by its title bar).
-    assert abs(info.x - (SCREEN_WIDTH - width) / 2) <= 25, info
-    assert abs(info.y - (SCREEN_HEIGHT - height) / 2) <= 25, info
+    # Centred on the screen as a whole, frame and title bar included.
+    assert_frame_centred(frame)
 
     # A window of its own on the taskbar.
     assert "_NET_WM_STATE_SKIP_TASKBAR" not in (display.prop(info.id, "_NET_WM_STATE") or "")
@@ -280,8 +279,7 @@ def test_window_opened_from_the_launcher_has_its_size_and_place(display, launche
     info = launcher.open(name)
     width, height = WINDOWS[name].size
     assert (info.width, info.height) == (width, height), info
-    assert abs(info.x - (SCREEN_WIDTH - width) / 2) <= 25, info
-    assert abs(info.y - (SCREEN_HEIGHT - height) / 2) <= 25, info
+    assert_frame_centred(outer_frame(display, info.id))
 
 
 # ---------------------------------------------------------------------------
@@ -348,7 +346,20 @@ def test_close_button_beside_the_launcher_closes_only_its_window_and_the_launche
     time.sleep(1)  # an error box or a late exit would show now
     assert launcher.program.proc.poll() is None, launcher.program.log()
     assert window_ids(display, launcher.program) == {launcher.id}
-    assert active_window(display) == launcher.id
+    assert display.active_window() == launcher.id
+
+
+@pytest.mark.parametrize("key", ["Return", "KP_Enter"])
+def test_enter_keys_do_not_press_the_focused_push_button(display, viewer, key):
+    program, info = open_alone(display, viewer, "jieshao")
+    wait_active(display, info.id, "jieshao")
+    display.key(key)
+    time.sleep(2)  # a click would have closed the window by now
+    assert program.proc.poll() is None, program.log()
+    assert window_ids(display, program) == {info.id}
+    # The button had the focus all along: the space bar presses it.
+    display.key("space")
+    assert program.wait_exit() == 0, program.log()
 
 
 # ---------------------------------------------------------------------------

@@ -112,6 +112,33 @@ def test_click_beside_the_links_does_nothing(display, program, proxy, fake_opene
     assert_window_as_before(display, program, proxy)
 
 
+# The band lies 72 px below the header: a point of the band whose height
+# within the band falls inside a link's box in the header.
+BAND_UNDER_LINKS = [
+    pytest.param((LABEL7[0], 72 + 28), id="under-Label7"),
+    pytest.param((LABEL7_TRANSPARENT[0], 72 + 13), id="under-Label7-transparent-part"),
+    pytest.param((LABEL6[0], 72 + 13), id="under-Label6"),
+    pytest.param((LABEL5[0], 72 + 13), id="under-Label5"),
+    pytest.param((LABEL4[0], 72 + 13), id="under-Label4"),
+    pytest.param((LABEL3[0], 72 + 18), id="under-Label3"),
+    pytest.param((MINIMIZE[0], 72 + 8), id="under-asPopup2"),
+    pytest.param((OFFICIAL_BUTTON[0], 72 + 8), id="under-asPopup3"),
+    pytest.param((CLOSE[0], 72 + 8), id="under-asPopup1"),
+]
+
+
+@pytest.mark.parametrize("point", BAND_UNDER_LINKS)
+def test_click_on_the_band_does_nothing_with_either_button(display, program, proxy, fake_opener, point):
+    wait_loaded(display, program, proxy)
+    for button in (1, 3):
+        click(display, program, point, button=button)
+        time.sleep(0.6)  # two clicks, not a double click
+    time.sleep(2)
+    assert fake_opener.calls() == []
+    assert other_windows(display, program) == []
+    assert_window_as_before(display, program, proxy)
+
+
 def test_hundred_rapid_clicks_launch_a_hundred_times_and_leave_no_zombies(display, program, proxy, fake_opener):
     wait_loaded(display, program, proxy)
     click(display, program, LABEL4, repeat=100, delay_ms=50)
@@ -159,7 +186,25 @@ MESSAGE_BOXES = [
 ]
 
 
-@pytest.mark.parametrize("close_with", ["Return", "确定"])
+def close_message_box(display, box, close_with):
+    if close_with in ("Return", "Escape"):
+        display.key(close_with)
+    else:
+        display.click(*box.buttons[close_with])
+    wait_for(lambda: display.info(box.window.id) is None or not display.info(box.window.id).viewable,
+             what="the message box to close")
+
+
+def assert_active_again_without_reload(display, program, proxy):
+    """The player window is the active window again, and that was no activation
+    that loads the page anew."""
+    wait_for(lambda: display.active_window() == program.window.id, what="the player window to be active again")
+    time.sleep(2)  # a load of the page would come now
+    assert display.active_window() == program.window.id
+    assert_window_as_before(display, program, proxy)
+
+
+@pytest.mark.parametrize("close_with", ["Return", "Escape", "确定"])
 @pytest.mark.parametrize("point, title, text", MESSAGE_BOXES)
 def test_link_shows_message_box_and_ok_returns_to_the_window(display, program, proxy, fake_opener, point, title,
                                                              text, close_with):
@@ -175,16 +220,27 @@ def test_link_shows_message_box_and_ok_returns_to_the_window(display, program, p
         assert box.texts == [text]
     assert list(box.buttons) == ["确定"]
 
-    if close_with == "Return":
-        display.key("Return")
-    else:
-        display.click(*box.buttons["确定"])
-    wait_for(lambda: display.info(box.window.id) is None or not display.info(box.window.id).viewable,
-             what="the message box to close")
+    close_message_box(display, box, close_with)
     assert other_windows(display, program) == []
-    assert_window_as_before(display, program, proxy)
+    assert_active_again_without_reload(display, program, proxy)
     after = display.window_shot(display.info(program.window.id)).crop(0, 0, MAIN_WIDTH, 145)
     assert after.data == before.data, "the header or the band changed"
+    assert fake_opener.calls() == []
+
+
+@pytest.mark.parametrize("close_with", ["Return", "确定"])
+def test_minimized_message_box_comes_back(display, program, proxy, fake_opener, close_with):
+    wait_loaded(display, program, proxy)
+    click(display, program, LABEL5)
+    box = wait_message_box(display, program.pid, program.window.id)
+    display.run("xdotool", "windowminimize", str(box.window.id))
+    time.sleep(2)  # minimized, it would be hidden by now
+    shown = display.info(box.window.id)
+    assert shown is not None and shown.viewable, "the minimized message box stays hidden"
+    assert "_NET_WM_STATE_HIDDEN" not in (display.prop(box.window.id, "_NET_WM_STATE") or "")
+    wait_for(lambda: display.active_window() == box.window.id, what="the message box to be active again")
+    close_message_box(display, wait_message_box(display, program.pid, program.window.id), close_with)
+    assert_active_again_without_reload(display, program, proxy)
     assert fake_opener.calls() == []
 
 

@@ -1,12 +1,14 @@
 """The player window as it opens: its place, size and hints, what it shows,
 and the player page it loads through the proxy."""
 
+import os
+import shutil
 import time
 
 import pytest
 
 from desktop import (MAIN_HEIGHT, MAIN_WIDTH, PAGE_COLOUR, SCREEN_HEIGHT, SCREEN_WIDTH, START_PAGE, TITLE,
-                     SoundRecorder, is_white, wait_for)
+                     SoundRecorder, background_server, base_env, is_white, wait_for)
 
 BLACK = (0, 0, 0)
 
@@ -53,6 +55,26 @@ def test_window_is_centred_undecorated_fixed_size_and_off_the_taskbar(display, p
     hints = display.run("xprop", "-id", str(program.window.id), "WM_NORMAL_HINTS").stdout.decode()
     assert f"minimum size: {MAIN_WIDTH} by {MAIN_HEIGHT}" in hints, hints
     assert f"maximum size: {MAIN_WIDTH} by {MAIN_HEIGHT}" in hints, hints
+
+
+@pytest.mark.parametrize("start", [pytest.param((200, 100), id="band"), pytest.param((400, 300), id="page")])
+def test_alt_drag_does_not_move_the_window(display, program, start):
+    """openbox moves a window dragged with Alt held, unless its hints leave out moving."""
+    before = display.info(program.window.id)
+    x, y = before.x + start[0], before.y + start[1]
+    display.move_pointer(x, y)
+    display.run("xdotool", "keydown", "alt")
+    try:
+        display.run("xdotool", "mousedown", "1")
+        for step in range(1, 11):
+            display.move_pointer(x - 15 * step, y - 12 * step)
+        display.run("xdotool", "mouseup", "1")
+    finally:
+        display.run("xdotool", "keyup", "alt")
+    time.sleep(1)  # a move would have shown by now
+    after = display.info(program.window.id)
+    assert (after.x, after.y, after.width, after.height) == (before.x, before.y, MAIN_WIDTH, MAIN_HEIGHT)
+    assert display.frame_info(program.window.id) == (before.x, before.y, MAIN_WIDTH, MAIN_HEIGHT)
 
 
 def test_program_shows_exactly_one_window(display, program):
@@ -151,3 +173,49 @@ def test_page_that_cannot_load_leaves_the_program_running(display, launch, proxy
     # The band and the header still show over whatever the browser shows.
     shot = display.window_shot(info)
     assert shot.pixel(100, 30) == BLACK and shot.pixel(400, 100) == BLACK
+
+
+# ---------------------------------------------------------------------------
+# A Wayland desktop: a Wayland compositor beside the X server
+# ---------------------------------------------------------------------------
+
+WAYLAND_NOTICE = "lanling: no X server reachable"
+
+
+@pytest.fixture
+def wayland_session(tmp_path):
+    """weston on its headless back end; the variables through which a Wayland
+    session names it (its socket in the session's runtime directory)."""
+    if shutil.which("weston") is None:
+        pytest.fail("the Wayland tests need Debian's weston")
+    env = base_env({}, tmp_path / "session")
+    env.pop("DISPLAY", None)
+    runtime = env["XDG_RUNTIME_DIR"]
+    socket = os.path.join(runtime, "wayland-1")
+    with background_server(["weston", "--backend=headless-backend.so", "--socket=wayland-1", "--idle-time=0"],
+                           env, tmp_path / "weston.log", ready=lambda: os.path.exists(socket),
+                           what="weston to listen"):
+        yield {"XDG_RUNTIME_DIR": runtime, "WAYLAND_DISPLAY": "wayland-1", "GDK_BACKEND": None}
+
+
+def test_with_wayland_beside_x_the_window_is_on_the_x_server(display, launch, proxy, wayland_session):
+    # As a Wayland session has it: both displays named, no backend chosen.
+    program = launch(proxy_url=proxy.url, path="/usr/bin:/bin", extra_env=wayland_session)
+    program.window = program.wait_main_window()
+    info = display.info(program.window.id)
+    assert abs(info.x - (SCREEN_WIDTH - MAIN_WIDTH) / 2) <= 1, info
+    assert abs(info.y - (SCREEN_HEIGHT - MAIN_HEIGHT) / 2) <= 1, info
+    assert "_NET_WM_STATE_SKIP_TASKBAR" in (display.prop(program.window.id, "_NET_WM_STATE") or "")
+    wait_page_shown(display, program)
+    assert proxy.count(START_PAGE) == 1
+    assert WAYLAND_NOTICE not in program.log()
+
+
+def test_with_wayland_alone_the_program_runs_and_says_what_it_cannot_keep(display, launch, proxy, wayland_session):
+    program = launch(proxy_url=proxy.url, path="/usr/bin:/bin", extra_env={**wayland_session, "DISPLAY": None})
+    proxy.wait_request(lambda r: r.url == START_PAGE, what="the start page request")
+    time.sleep(2)  # a second notice would come now
+    assert program.proc.poll() is None, program.log()
+    notices = [line for line in program.log().splitlines() if line.startswith(WAYLAND_NOTICE)]
+    assert len(notices) == 1, program.log()
+    assert "taskbar" in notices[0] and "place" in notices[0], notices

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "common/project.h"
+#include "project.h"
 #include "player_window/frm_main.h"
 
 namespace lanling {

@@ -2,9 +2,12 @@
 // with exactly its arguments.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "common/site_addresses.h"
 #include "player_window/frm_main.h"
 #include "player_window/messages.h"
+#include "platform/text.h"
 #include "recording_runtime.h"
 
 namespace lanling {
@@ -20,6 +23,13 @@ struct BindingCase {
   std::u16string_view text;  // command line or prompt
   std::int64_t number;       // window style, state, message style
 };
+
+// How a failing case names itself: "Label7 Click -> StartProgram(\"explorer.exe ...\", 2)".
+void PrintTo(const BindingCase& c, std::ostream* out) {
+  constexpr const char* kEvents[] = {"Activate", "Click", "Press"};
+  *out << c.source << ' ' << kEvents[static_cast<int>(c.event)] << " -> " << c.operation << "(\""
+       << platform::Utf16ToUtf8(c.text) << "\", " << c.number << ')';
+}
 
 class FrmMainHandlers : public ::testing::TestWithParam<BindingCase> {};
 

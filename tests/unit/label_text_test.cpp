@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/label_text.h"
-#include "common/project.h"
+#include "project.h"
 #include "player_window/frm_main.h"
 #include "platform/client_area.h"
 

@@ -1,4 +1,4 @@
-#include "common/project.h"
+#include "project.h"
 
 #include "aux_windows/aux_windows.h"
 #include "player_window/frm_main.h"
