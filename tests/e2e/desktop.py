@@ -439,6 +439,8 @@ class ProxyRequest:
     method: str
     url: str
     host: str
+    # When the proxy read the request (time.monotonic()), for the benchmark.
+    received: float = field(default_factory=time.monotonic)
 
     @property
     def path(self):
