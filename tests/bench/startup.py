@@ -40,7 +40,8 @@ from desktop import (BUILD_DIR, LANLING, MAIN_HEIGHT, MAIN_WIDTH, START_PAGE, Di
 
 BARE_WINDOW = BUILD_DIR / "tests" / "bench" / "lanling_bench_bare_window"
 MAP_WATCH = BUILD_DIR / "tests" / "bench" / "lanling_bench_map_watch"
-SETTLE_SECONDS = 3
+# Long enough for the page's 3 s tone to have ended: idling is measured after it.
+SETTLE_SECONDS = 5
 IDLE_SECONDS = 10
 TARGETS = {"shown": ("bare", 1.3), "requested": ("chromium", 0.7), "pss": ("chromium", 0.4),
            "cpu": ("chromium", 0.25)}
