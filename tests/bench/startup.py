@@ -34,9 +34,9 @@ from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "e2e"))
-from conftest import start_xvfb  # noqa: E402
-from desktop import (BUILD_DIR, LANLING, MAIN_HEIGHT, MAIN_WIDTH, START_PAGE, Display, RecordingProxy,  # noqa: E402
-                     base_env, descendants, stop_process_tree, wait_for)
+from conftest import start_desktop  # noqa: E402
+from desktop import (BUILD_DIR, LANLING, MAIN_HEIGHT, MAIN_WIDTH, START_PAGE, RecordingProxy, base_env,  # noqa: E402
+                     descendants, stop_process_tree, wait_for)
 
 BARE_WINDOW = BUILD_DIR / "tests" / "bench" / "lanling_bench_bare_window"
 MAP_WATCH = BUILD_DIR / "tests" / "bench" / "lanling_bench_map_watch"
@@ -68,29 +68,31 @@ def pss_kib(pids):
 
 
 def cpu_seconds(pids):
-    """CPU time (user and system) of each process so far, by pid.
+    """CPU time (user and system) of each thread so far, by (pid, thread id).
 
-    The sum of its threads' run times from schedstat, in nanoseconds: the
-    utime and stime of /proc/PID/stat count in 10 ms ticks, too coarse for an
-    idling program.
+    Each thread's run time from schedstat, in nanoseconds: the utime and stime
+    of /proc/PID/stat count in 10 ms ticks, too coarse for an idling program.
     """
     found = {}
     for pid in pids:
-        total = 0
         try:
-            for task in Path(f"/proc/{pid}/task").iterdir():
-                total += int((task / "schedstat").read_text().split()[0])
-        except (OSError, ValueError, IndexError):
+            tasks = list(Path(f"/proc/{pid}/task").iterdir())
+        except OSError:
             continue
-        found[pid] = total / 1e9
+        for task in tasks:
+            try:
+                found[pid, task.name] = int((task / "schedstat").read_text().split()[0]) / 1e9
+            except (OSError, ValueError, IndexError):
+                pass
     return found
 
 
 def idle_cpu_seconds(root_pid, seconds):
+    """The tree's CPU time over the next seconds; a thread that ends meanwhile is left out."""
     before = cpu_seconds(tree(root_pid))
     time.sleep(seconds)
     after = cpu_seconds(tree(root_pid))
-    return sum(value - before.get(pid, 0.0) for pid, value in after.items())
+    return sum(value - before.get(thread, 0.0) for thread, value in after.items())
 
 
 # ---------------------------------------------------------------------------
@@ -269,21 +271,8 @@ def main():
         log = open(root / "session.log", "wb")
         started = []
         try:
-            xvfb, name = start_xvfb(log)
-            started.append(xvfb)
-            env = base_env({"DISPLAY": name}, root / "session")
-            env.pop("DBUS_SESSION_BUS_ADDRESS", None)
-            bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"], env=env,
-                                   stdout=subprocess.PIPE, stderr=log, start_new_session=True)
-            started.append(bus)
-            env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().decode().strip()
-            wm = subprocess.Popen(["openbox", "--sm-disable"], env=env, stdout=log, stderr=subprocess.STDOUT,
-                                  start_new_session=True)
-            started.append(wm)
-            display = Display(name, env)
-            wait_for(lambda: "window id" in display.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK",
-                                                        check=False).stdout.decode(), what="openbox")
-            watch = MapWatch(env)
+            display = start_desktop(root / "session", log, started)
+            watch = MapWatch(display.env)
             started.append(watch)
             for n in range(options.rounds):
                 # A turning order, so that no program always follows the same one.
