@@ -8,8 +8,8 @@
 
 namespace lanling::platform {
 
-DeferredBrowser::DeferredBrowser(const ControlDefinition& definition)
-    : definition_(definition), check_([this](const std::u16string& address) { kept_address_ = address; }) {
+DeferredBrowser::DeferredBrowser(const ControlDefinition& definition, const PixelRect& notice_area)
+    : definition_(definition), notice_area_(notice_area), check_([this](const std::u16string& address) { kept_address_ = address; }) {
   const BrowserExtents extents = ReadBrowserExtents(definition.browser_state.data());
   width_ = HimetricToPixels(extents.width_himetric);
   height_ = HimetricToPixels(extents.height_himetric);
@@ -17,7 +17,7 @@ DeferredBrowser::DeferredBrowser(const ControlDefinition& definition)
 
 GtkWidget* DeferredBrowser::Build() {
   GtkWidget* view = nullptr;
-  browser_.reset(WebBrowserFactory()(definition_, &view));
+  browser_.reset(WebBrowserFactory()(definition_, notice_area_, &view));
   if (kept_address_) {
     const std::array<Variant, 1> arguments{*kept_address_};
     kept_address_.reset();

@@ -13,12 +13,14 @@
 
 #include "common/window_model.h"
 #include "platform/browser_dispatch.h"
+#include "platform/client_area.h"
 
 namespace lanling::platform {
 
 class DeferredBrowser final : public AutomationObject {
  public:
-  explicit DeferredBrowser(const ControlDefinition& definition);
+  // notice_area: where the window shows the page, for the browser's notices.
+  DeferredBrowser(const ControlDefinition& definition, const PixelRect& notice_area);
 
   // The size the stored state gives, in pixels.
   int width() const { return width_; }
@@ -33,6 +35,7 @@ class DeferredBrowser final : public AutomationObject {
 
  private:
   const ControlDefinition& definition_;
+  PixelRect notice_area_;
   int width_ = 0;
   int height_ = 0;
   std::optional<std::u16string> kept_address_;

@@ -10,6 +10,7 @@
 #include "platform/picture_button.h"
 #include "platform/pictures.h"
 #include "platform/system_colours.h"
+#include "platform/visible_page_area.h"
 
 namespace lanling::platform {
 namespace {
@@ -124,7 +125,7 @@ GtkWidget* GtkForm::BuildWindowedControl(const ControlDefinition& control) {
   const PixelRect box = ControlRect(control);
   switch (control.kind) {
     case ControlKind::WebBrowser: {
-      auto browser = std::make_unique<DeferredBrowser>(control);
+      auto browser = std::make_unique<DeferredBrowser>(control, VisiblePageArea(definition_, control));
       GtkWidget* host = NewHost(browser->width(), browser->height());
       g_signal_connect(host, "draw", G_CALLBACK(FillWithColour), &back_colour_);
       unbuilt_browsers_.push_back({&control, browser.get(), host});

@@ -7,6 +7,7 @@
 #include "common/forms_runtime.h"
 #include "platform/command_line.h"
 #include "platform/own_environment.h"
+#include "platform/page_rules.h"
 #include "platform/text.h"
 
 namespace lanling::platform {
@@ -50,7 +51,8 @@ double StartCommandLine(std::u16string_view command_line) {
 void OpenInSystemBrowser(const std::string& address) {
   GError* error = nullptr;
   if (Spawn({"xdg-open", address}, &error) == 0) {
-    g_warning("cannot open %s: %s", address.c_str(), error != nullptr ? error->message : "?");
+    g_printerr("lanling: cannot open %s: %s\n", AddressForLog(address).c_str(),
+               error != nullptr ? error->message : "?");
     g_clear_error(&error);
   }
 }

@@ -3,6 +3,9 @@
 #include <webkit2/webkit2.h>
 
 #include "common/browser_state.h"
+#include "platform/downloads.h"
+#include "platform/page_policy.h"
+#include "platform/page_load_guard.h"
 #include "platform/text.h"
 #include "platform/web_context.h"
 
@@ -11,7 +14,7 @@ namespace lanling::platform {
 WebBrowserControl::WebBrowserControl(const ControlDefinition& definition, OpenElsewhere open_elsewhere)
     : open_elsewhere_(std::move(open_elsewhere)),
       dispatch_([this](const std::u16string& address) {
-        webkit_web_view_load_uri(view_, Utf16ToUtf8(address).c_str());
+        guard_->Load(Utf16ToUtf8(address));
       }) {
   ConfigureWebContextOnce();
 
@@ -26,29 +29,25 @@ WebBrowserControl::WebBrowserControl(const ControlDefinition& definition, OpenEl
   g_object_ref_sink(view_);
   WebKitSettings* settings = webkit_web_view_get_settings(view_);
   webkit_settings_set_media_playback_requires_user_gesture(settings, FALSE);
-  webkit_settings_set_javascript_can_open_windows_automatically(settings, TRUE);
 
-  g_signal_connect(view_, "create", G_CALLBACK(OnCreate), this);
+  ApplyPagePolicy(view_, open_elsewhere_);
+  GuardDownloads(view_);
+  guard_ = std::make_unique<PageLoadGuard>(view_, PixelRect{0, 0, width_, height_});
   gtk_widget_set_size_request(GTK_WIDGET(view_), width_, height_);
 }
 
 WebBrowserControl::~WebBrowserControl() {
+  guard_.reset();
   g_signal_handlers_disconnect_by_data(view_, this);
   g_object_unref(view_);
 }
 
 GtkWidget* WebBrowserControl::widget() const { return GTK_WIDGET(view_); }
 
+void WebBrowserControl::ShowNoticesWithin(const PixelRect& area) { guard_->SetNoticeArea(area); }
+
 void WebBrowserControl::Invoke(std::int32_t dispatch_id, std::span<const Variant> arguments) {
   dispatch_.Invoke(dispatch_id, arguments);
-}
-
-GtkWidget* WebBrowserControl::OnCreate(WebKitWebView*, void* navigation_action, WebBrowserControl* self) {
-  auto* action = static_cast<WebKitNavigationAction*>(navigation_action);
-  WebKitURIRequest* request = webkit_navigation_action_get_request(action);
-  const gchar* uri = request != nullptr ? webkit_uri_request_get_uri(request) : nullptr;
-  if (uri != nullptr && *uri != '\0' && self->open_elsewhere_) self->open_elsewhere_(uri);
-  return nullptr;  // no new view: the page stays as it is
 }
 
 }  // namespace lanling::platform

@@ -7,8 +7,10 @@
 #include "platform/web_browser.h"
 
 extern "C" __attribute__((visibility("default"))) lanling::AutomationObject* lanling_new_web_browser(
-    const lanling::ControlDefinition& definition, GtkWidget** widget) {
+    const lanling::ControlDefinition& definition, const lanling::platform::PixelRect& notice_area,
+    GtkWidget** widget) {
   auto* browser = new lanling::platform::WebBrowserControl(definition, lanling::platform::OpenInSystemBrowser);
+  browser->ShowNoticesWithin(notice_area);
   *widget = browser->widget();
   return browser;
 }

@@ -8,12 +8,15 @@
 
 #include "common/forms_runtime.h"
 #include "common/window_model.h"
+#include "platform/client_area.h"
 
 namespace lanling::platform {
 
-// The module's entry point: makes the browser of a control's definition and
-// gives the view to place in *widget; the caller owns the object.
-using NewWebBrowserFunction = AutomationObject* (*)(const ControlDefinition& definition, GtkWidget** widget);
+// The module's entry point: makes the browser of a control's definition,
+// whose notices go within notice_area (see WebBrowserControl), and gives the
+// view to place in *widget; the caller owns the object.
+using NewWebBrowserFunction = AutomationObject* (*)(const ControlDefinition& definition, const PixelRect& notice_area,
+                                                    GtkWidget** widget);
 inline constexpr char kNewWebBrowserSymbol[] = "lanling_new_web_browser";
 inline constexpr char kWebModuleName[] = "liblanling_web.so";
 

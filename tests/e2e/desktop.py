@@ -5,6 +5,7 @@ Everything here waits for conditions by polling with generous timeouts;
 nothing measures how long anything takes.
 """
 
+import atexit
 import http.server
 import io
 import json
@@ -16,6 +17,7 @@ import signal
 import socket
 import struct
 import subprocess
+import tempfile
 import threading
 import time
 import urllib.parse
@@ -90,6 +92,20 @@ def descendants(pid):
             found.append(child)
             todo.append(child)
     return found
+
+
+def command_line(pid):
+    """A process's arguments, or [] once it is gone."""
+    try:
+        return Path(f"/proc/{pid}/cmdline").read_bytes().decode(errors="replace").split("\0")[:-1]
+    except OSError:
+        return []
+
+
+def processes_named(pid, name):
+    """The live processes below pid whose program file is called name."""
+    return [p for p in descendants(pid)
+            if (argv := command_line(p)) and Path(argv[0]).name == name and alive(p)]
 
 
 def alive(pid):
@@ -454,16 +470,24 @@ class ProxyRequest:
 class RecordingProxy:
     """An HTTP proxy on 127.0.0.1 that answers every request itself.
 
-    mode "page": the player page for any address, the tone for .../tone.wav;
-    mode "bad gateway": 502 for everything.  Every request is recorded.
+    mode "page": the player page for any address, the tone for .../tone.wav,
+    and what serve() was given for its address or path;
+    mode "bad gateway": 502 for everything;
+    mode "hang up": the connection closed with no answer;
+    mode "silent": no answer at all, the connection held open.
+    Every request is recorded; the mode may change while it runs.  port 0
+    takes a free port.
     """
     mode: str = "page"
     requests: list = field(default_factory=list)
+    pages: dict = field(default_factory=dict)
     lifetime: float = 900
+    port: int = 0
 
     def __post_init__(self):
         self.tone = make_tone()
         self.lock = threading.Lock()
+        self.stopped = threading.Event()
         proxy = self
 
         class Handler(http.server.BaseHTTPRequestHandler):
@@ -478,18 +502,29 @@ class RecordingProxy:
                 length = int(self.headers.get("Content-Length") or 0)
                 if length:
                     self.rfile.read(length)
-                if proxy.mode != "page":
+                mode = proxy.mode
+                if mode == "silent":
+                    proxy.stopped.wait()
+                    self.close_connection = True
+                    return
+                if mode == "hang up":
+                    self.close_connection = True
+                    return
+                if mode != "page":
                     self.reply(502, "text/plain", b"bad gateway\n")
                     return
                 path = urllib.parse.urlsplit(self.path).path
-                if path.endswith("/tone.wav"):
+                served = proxy.pages.get(self.path) or proxy.pages.get(path)
+                if served is not None:
+                    self.reply(*served)
+                elif path.endswith("/tone.wav"):
                     self.reply(200, "audio/wav", proxy.tone, ranges=True)
                 elif path in ("/played", "/audio-error", "/key", "/favicon.ico"):
                     self.reply(204 if path != "/favicon.ico" else 404, "text/plain", b"")
                 else:
                     self.reply(200, "text/html; charset=utf-8", PLAYER_PAGE)
 
-            def reply(self, status, content_type, body, ranges=False):
+            def reply(self, status, content_type, body, ranges=False, headers=()):
                 start, end = 0, len(body) - 1
                 wanted = re.fullmatch(r"bytes=(\d*)-(\d*)", self.headers.get("Range", ""))
                 if ranges and wanted and body and wanted.group(1):
@@ -502,6 +537,8 @@ class RecordingProxy:
                 self.send_header("Content-Type", content_type)
                 self.send_header("Content-Length", str(len(part)))
                 self.send_header("Cache-Control", "no-store")
+                for name, value in headers:
+                    self.send_header(name, value)
                 if ranges:
                     self.send_header("Accept-Ranges", "bytes")
                 if status == 206:
@@ -512,7 +549,7 @@ class RecordingProxy:
 
             do_GET = do_HEAD = do_POST = do_PUT = do_OPTIONS = do_CONNECT = answer
 
-        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", self.port), Handler)
         self.server.daemon_threads = True
         self.port = self.server.server_address[1]
         self.url = f"http://127.0.0.1:{self.port}"
@@ -523,8 +560,16 @@ class RecordingProxy:
         self.timer.daemon = True
         self.timer.start()
 
+    def serve(self, where, body, content_type="text/html; charset=utf-8", headers=(), status=200, ranges=False):
+        """Answers a full address, or a path on any host, with body instead
+        (with ranges: the parts of it that a Range header asks for)."""
+        if isinstance(body, str):
+            body = body.encode()
+        self.pages[where] = (status, content_type, body, ranges, tuple(headers))
+
     def stop(self):
         self.timer.cancel()
+        self.stopped.set()
         self.server.shutdown()
         self.server.server_close()
 
@@ -546,28 +591,36 @@ class RecordingProxy:
 
 FAKE_OPENER = """#!/usr/bin/python3
 import json, os, sys
-line = (json.dumps(sys.argv[1:]) + "\\n").encode()
-fd = os.open({log!r}, os.O_WRONLY | os.O_APPEND | os.O_CREAT, 0o644)
-os.write(fd, line)
-os.close(fd)
+for log, record in (({environments!r}, dict(os.environ)), ({log!r}, sys.argv[1:])):
+    fd = os.open(log, os.O_WRONLY | os.O_APPEND | os.O_CREAT, 0o644)
+    os.write(fd, (json.dumps(record) + "\\n").encode())
+    os.close(fd)
 """
 
 
 class FakeOpener:
-    """A directory holding an xdg-open that only writes down its arguments."""
+    """A directory holding an xdg-open that only writes down its arguments and
+    the environment it was started with."""
 
     def __init__(self, directory):
         self.dir = Path(directory)
         self.dir.mkdir(parents=True, exist_ok=True)
         self.log = self.dir / "calls.log"
+        self.environment_log = self.dir / "environments.log"
         script = self.dir / "xdg-open"
-        script.write_text(FAKE_OPENER.format(log=str(self.log)))
+        script.write_text(FAKE_OPENER.format(log=str(self.log), environments=str(self.environment_log)))
         script.chmod(0o755)
 
     def calls(self):
         if not self.log.exists():
             return []
         return [json.loads(line) for line in self.log.read_text().splitlines() if line.strip()]
+
+    def environments(self):
+        """Each call's environment, as a dict, in the order of calls()."""
+        if not self.environment_log.exists():
+            return []
+        return [json.loads(line) for line in self.environment_log.read_text().splitlines() if line.strip()]
 
     def wait_calls(self, n, timeout=TIMEOUT):
         """The calls, once there are at least n of them."""
@@ -640,13 +693,22 @@ def base_env(display_env, home):
     env = {k: v for k, v in os.environ.items()
            if k.lower() not in dropped and not k.startswith(("XDG_", "WAYLAND", "GDK_", "GTK_", "WEBKIT_"))}
     env.update(display_env)
-    for sub in ("cache", "config", "data", "runtime"):
+    for sub in ("cache", "config", "data"):
         (Path(home) / sub).mkdir(parents=True, exist_ok=True)
-    os.chmod(Path(home) / "runtime", 0o700)
     env.update(HOME=str(home), XDG_CACHE_HOME=f"{home}/cache", XDG_CONFIG_HOME=f"{home}/config",
-               XDG_DATA_HOME=f"{home}/data", XDG_RUNTIME_DIR=f"{home}/runtime",
+               XDG_DATA_HOME=f"{home}/data", XDG_RUNTIME_DIR=short_runtime_dir(),
                GDK_BACKEND="x11", LANG="C.UTF-8", LC_ALL="C.UTF-8")
     return env
+
+
+def short_runtime_dir():
+    """A private runtime folder with a short path, as a desktop's /run/user/N:
+    sockets go there (WebKit's sandbox puts its D-Bus proxies' there), and a
+    socket's path must fit 107 bytes, which a folder deep in pytest's
+    temporary tree can pass.  It goes when the tests end."""
+    path = tempfile.mkdtemp(prefix="lanling-run-", dir="/tmp")
+    atexit.register(shutil.rmtree, path, True)
+    return path
 
 
 def which_in(path, name):
