@@ -25,7 +25,6 @@ class DeferredBrowser final : public AutomationObject {
   // The size the stored state gives, in pixels.
   int width() const { return width_; }
   int height() const { return height_; }
-  bool built() const { return browser_ != nullptr; }
 
   // Builds the browser, loads any address kept for it, and returns its view
   // for the caller to place.

@@ -217,8 +217,8 @@ void GtkForm::StackWindowedControls() {
 }
 
 // Labels, frames, images and picture buttons take no focus: the first push
-// button or browser in the tab order gets it.
-// A browser not yet built gets it once it is.
+// button or browser in the tab order gets it; a browser not yet built gets it
+// once it is.
 void GtkForm::FocusFirstInTabOrder() {
   const ControlDefinition* first = nullptr;
   const auto consider = [&first](const ControlDefinition* control) {

@@ -15,11 +15,12 @@ constexpr char kWebKitLibrary[] = "libwebkit2gtk-4.1.so.0";
 
 NewWebBrowserFunction WebBrowserFactory() {
   static const NewWebBrowserFunction factory = [] {
-    // WebKit and the libraries it brings are bound each to its own
-    // dependencies first: looked up through the program's libraries first,
-    // as a plain dlopen does, their many symbols take half as long again to
-    // bind. The program's own copies of anything are not interposed on them:
-    // it is built position-independent, with no copied data.
+    // WebKit and the libraries it brings bind each to its own dependencies
+    // first: looked up through the program's libraries first, as a plain
+    // dlopen does, their many symbols take over half as long again to bind
+    // (some 85 ms against 55 ms here). Nothing of the program's is then
+    // interposed on them, which is safe as the program is built
+    // position-independent and has no copied data.
     dlopen(kWebKitLibrary, RTLD_NOW | RTLD_LOCAL | RTLD_DEEPBIND);
     // The module itself binds as usual, so that what it uses of the platform
     // is the program's own (see CMakeLists.txt). Found through the program's
