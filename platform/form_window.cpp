@@ -6,14 +6,13 @@
 
 #include "platform/caption_bar.h"
 #include "platform/client_area.h"
+#include "platform/deferred_browser.h"
 #include "platform/frame_placement.h"
 #include "platform/label_text.h"
 #include "platform/picture_button.h"
 #include "platform/pictures.h"
 #include "platform/system_colours.h"
 #include "platform/visible_page_area.h"
-#include "platform/web_browser.h"
-#include "platform/start_program.h"
 
 namespace lanling::platform {
 namespace {
@@ -93,7 +92,7 @@ void SetWindowManagerHints(GdkWindow* gdk_window, const WindowDefinition& defini
 }  // namespace
 
 GtkForm::GtkForm(const WindowDefinition& definition, Events& events)
-    : definition_(definition), events_(events) {
+    : definition_(definition), events_(events), back_colour_(definition.BackColour()) {
   const PixelRect client = ClientRect(definition);
 
   window_ = GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL));
@@ -129,6 +128,7 @@ GtkForm::GtkForm(const WindowDefinition& definition, Events& events)
 }
 
 GtkForm::~GtkForm() {
+  if (build_browsers_ != 0) g_source_remove(build_browsers_);
   caption_bar_.reset();
   if (window_ != nullptr) {
     g_signal_handlers_disconnect_by_data(window_, this);
@@ -164,11 +164,10 @@ GtkWidget* GtkForm::BuildWindowedControl(const ControlDefinition& control) {
   const PixelRect box = ControlRect(control);
   switch (control.kind) {
     case ControlKind::WebBrowser: {
-      auto browser = std::make_unique<WebBrowserControl>(control, OpenInSystemBrowser);
-      browser->ShowNoticesWithin(VisiblePageArea(definition_, control));
+      auto browser = std::make_unique<DeferredBrowser>(control, VisiblePageArea(definition_, control));
       GtkWidget* host = NewHost(browser->width(), browser->height());
-      gtk_container_add(GTK_CONTAINER(host), browser->widget());
-      focusable_[&control] = browser->widget();
+      g_signal_connect(host, "draw", G_CALLBACK(FillWithColour), &back_colour_);
+      unbuilt_browsers_.push_back({&control, browser.get(), host});
       objects_[control.name] = std::move(browser);
       return host;
     }
@@ -217,6 +216,26 @@ void GtkForm::Show() {
   StackWindowedControls();
   FocusFirstInTabOrder();
   gtk_window_present(window_);
+  // Out to the X server now, before anything can keep the main loop busy.
+  gdk_display_flush(gtk_widget_get_display(GTK_WIDGET(window_)));
+}
+
+gboolean GtkForm::BuildBrowsers(gpointer form) {
+  auto* self = static_cast<GtkForm*>(form);
+  self->build_browsers_ = 0;
+  // The first frame goes out before WebKit is loaded.
+  gdk_display_flush(gtk_widget_get_display(GTK_WIDGET(self->window_)));
+  for (const UnbuiltBrowser& unbuilt : self->unbuilt_browsers_) {
+    GtkWidget* view = unbuilt.browser->Build();
+    gtk_container_add(GTK_CONTAINER(unbuilt.host), view);
+    gtk_widget_show(view);
+    self->focusable_[unbuilt.control] = view;
+  }
+  self->unbuilt_browsers_.clear();
+  // A browser first in the tab order gets the focus its window's showing
+  // kept for it, unless the focus has gone somewhere since.
+  if (gtk_window_get_focus(self->window_) == nullptr) self->FocusFirstInTabOrder();
+  return G_SOURCE_REMOVE;
 }
 
 void GtkForm::StackWindowedControls() {
@@ -225,14 +244,18 @@ void GtkForm::StackWindowedControls() {
 }
 
 // Labels, frames, images and picture buttons take no focus: the first push
-// button or browser in the tab order gets it.
+// button or browser in the tab order gets it; a browser not yet built gets it
+// once it is.
 void GtkForm::FocusFirstInTabOrder() {
   const ControlDefinition* first = nullptr;
-  for (const auto& [control, widget] : focusable_)
+  const auto consider = [&first](const ControlDefinition* control) {
     if (first == nullptr || control->tab_index.value_or(std::numeric_limits<std::int16_t>::max()) <
                                 first->tab_index.value_or(std::numeric_limits<std::int16_t>::max()))
       first = control;
-  if (first != nullptr) gtk_widget_grab_focus(focusable_[first]);
+  };
+  for (const auto& [control, widget] : focusable_) consider(control);
+  for (const UnbuiltBrowser& unbuilt : unbuilt_browsers_) consider(unbuilt.control);
+  if (const auto found = focusable_.find(first); found != focusable_.end()) gtk_widget_grab_focus(found->second);
 }
 
 void GtkForm::Minimize() {
@@ -264,6 +287,9 @@ void GtkForm::Close() {
 }
 
 void GtkForm::OnDestroy(GtkWidget*, GtkForm* self) {
+  if (self->build_browsers_ != 0) g_source_remove(self->build_browsers_);
+  self->build_browsers_ = 0;
+  self->unbuilt_browsers_.clear();
   self->caption_bar_.reset();
   self->window_ = nullptr;
   self->client_ = nullptr;
@@ -280,6 +306,8 @@ void GtkForm::OnActiveChanged(GObject*, GParamSpec*, GtkForm* self) {
 }
 
 gboolean GtkForm::OnDraw(GtkWidget* widget, cairo_t* cr, GtkForm* self) {
+  if (!self->unbuilt_browsers_.empty() && self->build_browsers_ == 0)
+    self->build_browsers_ = g_idle_add(&GtkForm::BuildBrowsers, self);
   if (gtk_cairo_should_draw_window(cr, gtk_layout_get_bin_window(GTK_LAYOUT(widget)))) self->DrawWindowless(cr);
   return FALSE;  // the windowed controls are drawn over it
 }

@@ -19,8 +19,8 @@
 namespace lanling::platform {
 
 class CaptionBar;
+class DeferredBrowser;
 class PictureButton;
-class WebBrowserControl;
 
 class GtkForm final : public FormWindow {
  public:
@@ -60,6 +60,7 @@ class GtkForm final : public FormWindow {
   GtkWidget* BuildWindowedControl(const ControlDefinition& control);
   void StackWindowedControls();
   void FocusFirstInTabOrder();
+  static gboolean BuildBrowsers(gpointer form);
   void DrawWindowless(cairo_t* cr);
   void DrawLabel(cairo_t* cr, const ControlDefinition& label);
 
@@ -90,6 +91,17 @@ class GtkForm final : public FormWindow {
   std::map<const ControlDefinition*, GdkPixbuf*> images_;
   std::map<const ControlDefinition*, GtkWidget*> focusable_;
   std::unique_ptr<CaptionBar> caption_bar_;
+  // Browsers are built once the window has first been drawn, so that it
+  // shows without waiting for WebKit; until then their boxes show the back
+  // colour.
+  struct UnbuiltBrowser {
+    const ControlDefinition* control;
+    DeferredBrowser* browser;
+    GtkWidget* host;
+  };
+  std::vector<UnbuiltBrowser> unbuilt_browsers_;
+  ColourValue back_colour_;
+  guint build_browsers_ = 0;
   int restore_x_ = 0;
   int restore_y_ = 0;
 

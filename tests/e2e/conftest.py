@@ -36,6 +36,32 @@ def start_xvfb(log):
     return proc, ":" + number.decode().strip()
 
 
+def start_desktop(home, log, started):
+    """Starts Xvfb, a private session bus and openbox, appending each process to
+    started (to be stopped in reverse order); returns the Display once openbox
+    manages the screen."""
+    xvfb, name = start_xvfb(log)
+    started.append(xvfb)
+    env = base_env({"DISPLAY": name}, home)
+    env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+    env.pop("SESSION_MANAGER", None)
+
+    # A private session bus, as a desktop has one.
+    bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"], env=env,
+                           stdout=subprocess.PIPE, stderr=log, start_new_session=True)
+    started.append(bus)
+    env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().decode().strip()
+
+    wm = subprocess.Popen(["openbox", "--sm-disable"], env=env, stdout=log, stderr=subprocess.STDOUT,
+                          start_new_session=True)
+    started.append(wm)
+    screen = Display(name, env)
+    wait_for(lambda: "window id" in (screen.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK",
+                                                check=False).stdout.decode()),
+             what="openbox to manage the screen")
+    return screen
+
+
 @pytest.fixture(scope="session")
 def display(tmp_path_factory):
     for tool in ("Xvfb", "openbox", "xdotool", "xwininfo", "xprop", "import", "wmctrl"):
@@ -45,25 +71,7 @@ def display(tmp_path_factory):
     log = open(root / "session.log", "wb")
     started = []
     try:
-        xvfb, name = start_xvfb(log)
-        started.append(xvfb)
-        env = base_env({"DISPLAY": name}, root / "home")
-        env.pop("DBUS_SESSION_BUS_ADDRESS", None)
-        env.pop("SESSION_MANAGER", None)
-
-        # A private session bus, as a desktop has one.
-        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"], env=env,
-                               stdout=subprocess.PIPE, stderr=log, start_new_session=True)
-        started.append(bus)
-        env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().decode().strip()
-
-        wm = subprocess.Popen(["openbox", "--sm-disable"], env=env, stdout=log, stderr=subprocess.STDOUT,
-                              start_new_session=True)
-        started.append(wm)
-        screen = Display(name, env)
-        wait_for(lambda: "window id" in (screen.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK",
-                                                    check=False).stdout.decode()),
-                 what="openbox to manage the screen")
+        screen = start_desktop(root / "home", log, started)
         # Keep the pointer in a corner where no window will be.
         screen.move_pointer(1279, 1)
         yield screen

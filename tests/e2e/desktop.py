@@ -461,6 +461,9 @@ PLAYER_PAGE = """<!DOCTYPE html>
 <script>
 var tone = document.getElementById("tone");
 var reported = false;
+document.addEventListener("keydown", function (event) {
+  fetch("/key?code=" + event.code);
+});
 tone.addEventListener("error", function () {
   fetch("/audio-error?code=" + (tone.error ? tone.error.code : 0));
 });
@@ -481,6 +484,8 @@ class ProxyRequest:
     method: str
     url: str
     host: str
+    # When the proxy read the request (time.monotonic()), for the benchmark.
+    received: float = field(default_factory=time.monotonic)
 
     @property
     def path(self):
@@ -540,7 +545,7 @@ class RecordingProxy:
                     self.reply(*served)
                 elif path.endswith("/tone.wav"):
                     self.reply(200, "audio/wav", proxy.tone, ranges=True)
-                elif path in ("/played", "/audio-error", "/favicon.ico"):
+                elif path in ("/played", "/audio-error", "/key", "/favicon.ico"):
                     self.reply(204 if path != "/favicon.ico" else 404, "text/plain", b"")
                 else:
                     self.reply(200, "text/html; charset=utf-8", PLAYER_PAGE)

@@ -132,6 +132,15 @@ def test_start_page_is_requested_once_through_the_proxy(display, program, proxy)
     assert proxy.count(START_PAGE) == 1, [r.url for r in proxy.snapshot()]
 
 
+def test_page_takes_the_keys_typed_into_the_window(display, program, proxy):
+    proxy.wait_request(lambda r: r.url == START_PAGE, what="the start page request")
+
+    def typed_key_reached_the_page():
+        display.key("a")
+        return any(r.path == "/key" and r.url.endswith("code=KeyA") for r in proxy.snapshot())
+    wait_for(typed_key_reached_the_page, interval=0.5, what="a typed key to reach the page")
+
+
 def test_player_page_plays_its_sound(display, program, proxy):
     played = proxy.wait_request(lambda r: r.path == "/played", what="the page to report the tone playing")
     assert played.host == "mp3.lanling-music.example"

@@ -4,6 +4,7 @@ own validators and by reading the files."""
 
 import configparser
 import os
+import re
 import struct
 import subprocess
 import xml.etree.ElementTree as ElementTree
@@ -25,6 +26,7 @@ PROGRAM_ICON = SOURCE_DIR / "resources" / "butterfly_128.ico"
 DESKTOP_ENTRY = f"usr/share/applications/{APP_ID}.desktop"
 ICON = f"usr/share/icons/hicolor/128x128/apps/{APP_ID}.png"
 METAINFO = f"usr/share/metainfo/{APP_ID}.metainfo.xml"
+BROWSER_MODULE = "liblanling_web.so"
 
 
 @pytest.fixture(scope="module")
@@ -48,12 +50,31 @@ def metainfo(stage):
     return ElementTree.parse(stage / METAINFO).getroot()
 
 
-def test_installs_the_program_and_three_desktop_files_named_by_one_id(stage):
+def run_path(program):
+    """The folders of the program's run path, with $ORIGIN made its own folder."""
+    dynamic = subprocess.run(["readelf", "-d", str(program)], capture_output=True, text=True, check=True).stdout
+    found = re.search(r"\((?:RUNPATH|RPATH)\)\s+Library r(?:un)?path: \[(.*)\]", dynamic)
+    if found is None:
+        return []
+    return [Path(entry.replace("$ORIGIN", str(program.parent))).resolve() for entry in found.group(1).split(":")]
+
+
+def test_installs_the_program_its_browser_module_and_three_desktop_files_named_by_one_id(stage):
     installed = sorted(str(p.relative_to(stage)) for p in stage.rglob("*") if p.is_file())
-    assert installed == sorted(["usr/bin/lanling", DESKTOP_ENTRY, ICON, METAINFO])
+    modules = [path for path in installed if Path(path).name == BROWSER_MODULE]
+    assert len(modules) == 1, installed
+    assert installed == sorted(["usr/bin/lanling", modules[0], DESKTOP_ENTRY, ICON, METAINFO])
     program = stage / "usr/bin/lanling"
     assert os.access(program, os.X_OK)
     assert program.read_bytes()[:4] == b"\x7fELF"
+
+
+def test_installed_program_finds_its_browser_module_where_it_is_installed(stage):
+    # The program loads its browser through its run path, once its window shows.
+    program = stage / "usr/bin/lanling"
+    folders = run_path(program)
+    assert [f for f in folders if (f / BROWSER_MODULE).is_file()], folders
+    assert all(str(f).startswith(str(stage)) for f in folders), "a run path outside the installed tree"
 
 
 @pytest.mark.parametrize("check", [
