@@ -120,4 +120,14 @@ struct BrowserExtents {
 };
 BrowserExtents ReadBrowserExtents(const std::uint8_t* state);
 
+// The browser's size in pixels, as its stored state gives it.
+struct BrowserPixelSize {
+  int width = 0;
+  int height = 0;
+};
+inline BrowserPixelSize BrowserSizeInPixels(const std::uint8_t* state) {
+  const BrowserExtents extents = ReadBrowserExtents(state);
+  return {HimetricToPixels(extents.width_himetric), HimetricToPixels(extents.height_himetric)};
+}
+
 }  // namespace lanling

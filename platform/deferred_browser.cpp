@@ -10,9 +10,9 @@ namespace lanling::platform {
 
 DeferredBrowser::DeferredBrowser(const ControlDefinition& definition, const PixelRect& notice_area)
     : definition_(definition), notice_area_(notice_area), check_([this](const std::u16string& address) { kept_address_ = address; }) {
-  const BrowserExtents extents = ReadBrowserExtents(definition.browser_state.data());
-  width_ = HimetricToPixels(extents.width_himetric);
-  height_ = HimetricToPixels(extents.height_himetric);
+  const BrowserPixelSize size = BrowserSizeInPixels(definition.browser_state.data());
+  width_ = size.width;
+  height_ = size.height;
 }
 
 GtkWidget* DeferredBrowser::Build() {

@@ -18,9 +18,7 @@ WebBrowserControl::WebBrowserControl(const ControlDefinition& definition, OpenEl
       }) {
   ConfigureWebContextOnce();
 
-  const BrowserExtents extents = ReadBrowserExtents(definition.browser_state.data());
-  width_ = HimetricToPixels(extents.width_himetric);
-  height_ = HimetricToPixels(extents.height_himetric);
+  const BrowserPixelSize size = BrowserSizeInPixels(definition.browser_state.data());
 
   // The site's player page starts its music by itself.
   WebKitWebsitePolicies* policies = webkit_website_policies_new_with_policies("autoplay", WEBKIT_AUTOPLAY_ALLOW, nullptr);
@@ -32,8 +30,8 @@ WebBrowserControl::WebBrowserControl(const ControlDefinition& definition, OpenEl
 
   ApplyPagePolicy(view_, open_elsewhere_);
   GuardDownloads(view_);
-  guard_ = std::make_unique<PageLoadGuard>(view_, PixelRect{0, 0, width_, height_});
-  gtk_widget_set_size_request(GTK_WIDGET(view_), width_, height_);
+  guard_ = std::make_unique<PageLoadGuard>(view_, PixelRect{0, 0, size.width, size.height});
+  gtk_widget_set_size_request(GTK_WIDGET(view_), size.width, size.height);
 }
 
 WebBrowserControl::~WebBrowserControl() {

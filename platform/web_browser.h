@@ -32,9 +32,6 @@ class WebBrowserControl : public AutomationObject {
   WebBrowserControl& operator=(const WebBrowserControl&) = delete;
 
   GtkWidget* widget() const;
-  // The size the stored state gives, in pixels.
-  int width() const { return width_; }
-  int height() const { return height_; }
 
   // Where the window shows the page, in its coordinates: notices go there.
   void ShowNoticesWithin(const PixelRect& area);
@@ -43,8 +40,6 @@ class WebBrowserControl : public AutomationObject {
 
  private:
   WebKitWebView* view_ = nullptr;
-  int width_ = 0;
-  int height_ = 0;
   OpenElsewhere open_elsewhere_;
   BrowserDispatch dispatch_;
   std::unique_ptr<PageLoadGuard> guard_;
