@@ -5,6 +5,8 @@ On a private X server with openbox and a session bus, each round starts, one
 after the other and in a turning order:
   - lanling, through a local proxy that serves a small player page;
   - a bare GTK window of the player window's size (the floor);
+  - a bare WebKit view in such a window, set up as lanling sets up WebKit and
+    loading the same page at once (what the engine itself costs);
   - chromium --app on the same page through the same kind of proxy, when
     chromium is installed.
 For each start it measures
@@ -14,7 +16,8 @@ For each start it measures
   - PSS: proportional set size of the whole process tree once the page has
     settled (/proc/PID/smaps_rollup, summed);
   - idle CPU: CPU time of the whole tree over 10 s of idling after that.
-It prints the medians over the rounds and their ratios, beside the targets.
+It prints the medians over the rounds and their ratios, beside the targets,
+and lanling's ratio to the bare web view.
 The machine is shared and its speed drifts: only figures of one run, taken
 in turns, are compared.
 
@@ -39,6 +42,7 @@ from desktop import (BUILD_DIR, LANLING, MAIN_HEIGHT, MAIN_WIDTH, START_PAGE, Re
                      descendants, stop_process_tree, wait_for)
 
 BARE_WINDOW = BUILD_DIR / "tests" / "bench" / "lanling_bench_bare_window"
+BARE_WEB_VIEW = BUILD_DIR / "tests" / "bench" / "lanling_bench_bare_web_view"
 MAP_WATCH = BUILD_DIR / "tests" / "bench" / "lanling_bench_map_watch"
 # Long enough for the page's 3 s tone to have ended: idling is measured after it.
 SETTLE_SECONDS = 5
@@ -160,6 +164,14 @@ class BareWindow(Subject):
         return [str(BARE_WINDOW)]
 
 
+class BareWebView(Subject):
+    def command(self, proxy, home):
+        return [str(BARE_WEB_VIEW), START_PAGE]
+
+    def environment(self, env, proxy):
+        return {**env, "http_proxy": proxy.url}
+
+
 class Chromium(Subject):
     def command(self, proxy, home):
         argv = ["chromium", f"--app={START_PAGE}", f"--window-size={MAIN_WIDTH},{MAIN_HEIGHT}",
@@ -173,7 +185,7 @@ class Chromium(Subject):
 
 def one_start(subject, display, watch, root, n):
     proxy = RecordingProxy()
-    home = root / f"{subject.name}-{n}"
+    home = root / f"{subject.name.replace(' ', '-')}-{n}"
     env = subject.environment(base_env({"DISPLAY": display.name,
                                         "DBUS_SESSION_BUS_ADDRESS": display.env["DBUS_SESSION_BUS_ADDRESS"]},
                                        home), proxy)
@@ -213,9 +225,9 @@ def median(results, subject, key):
 
 
 def print_table(results, rounds):
-    names = [name for name in ("lanling", "bare", "chromium") if results.get(name)]
+    names = [name for name in ("lanling", "bare", "web view", "chromium") if results.get(name)]
     print(f"\nmedians of {rounds} rounds")
-    header = f"{'':22}" + "".join(f"{name:>10}" for name in names) + f"{'ratio':>9}  target"
+    header = f"{'':22}" + "".join(f"{name:>10}" for name in names) + f"{'ratio':>9}  {'target':34}{'/ view':>8}"
     print(header)
     print("-" * (len(header) + 24))
     for key, label, unit, scale, decimals in ROWS:
@@ -231,7 +243,9 @@ def print_table(results, rounds):
             ratio_text = f"{ratio:>8.2f}x"
         else:
             ratio_text, verdict = f"{'-':>9}", f"<= {target}x {other}: not measured"
-        print(f"{label + ' (' + unit + ')':22}{cells}{ratio_text}  {verdict}")
+        view = median(results, "web view", key)
+        view_text = f"{mine / view:>7.2f}x" if mine is not None and view else f"{'-':>8}"
+        print(f"{label + ' (' + unit + ')':22}{cells}{ratio_text}  {verdict:34}{view_text}")
 
 
 def print_rounds(results):
@@ -261,7 +275,7 @@ def main():
     parser.add_argument("--install-chromium", action="store_true", help="install Debian's chromium when missing")
     options = parser.parse_args()
 
-    subjects = [Lanling("lanling", True), BareWindow("bare", False)]
+    subjects = [Lanling("lanling", True), BareWindow("bare", False), BareWebView("web view", True)]
     if chromium_available(options.install_chromium):
         subjects.append(Chromium("chromium", True))
 
