@@ -229,7 +229,7 @@ def print_table(results, rounds):
     print(f"\nmedians of {rounds} rounds")
     header = f"{'':22}" + "".join(f"{name:>10}" for name in names) + f"{'ratio':>9}  {'target':34}{'/ view':>8}"
     print(header)
-    print("-" * (len(header) + 24))
+    print("-" * len(header))
     for key, label, unit, scale, decimals in ROWS:
         cells = ""
         for name in names:
